@@ -1,0 +1,1 @@
+int dummy_bench_placeholder = 0;

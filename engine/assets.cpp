@@ -1,0 +1,109 @@
+#include "engine/assets.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/text.h"
+
+namespace eng {
+
+std::string Assets::load_manifest(const std::string& path) {
+    auto text = read_file(path);
+    if (!text) return path + ": cannot be read";
+    return parse_manifest(*text, path);
+}
+
+std::string Assets::parse_manifest(const std::string& text, const std::string& file) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    auto fail = [&](const std::string& why) { return file + ":" + std::to_string(n) + ": " + why; };
+    while (std::getline(in, line)) {
+        ++n;
+        const auto w = split_words(line);
+        if (w.empty()) continue;
+        if (w[0] == "sprite") {
+            if (w.size() < 11) return fail("a sprite needs name, frames, size, origin and box");
+            Sprite s;
+            s.name = w[1];
+            double v[9];
+            for (int i = 0; i < 9; ++i) {
+                auto num = parse_number(w[2 + i]);
+                if (!num) return fail("not a number: " + w[2 + i]);
+                v[i] = *num;
+            }
+            s.frames = static_cast<int>(v[0]);
+            s.width = static_cast<int>(v[1]);
+            s.height = static_cast<int>(v[2]);
+            s.origin_x = v[3];
+            s.origin_y = v[4];
+            s.box_left = v[5];
+            s.box_top = v[6];
+            s.box_right = v[7];
+            s.box_bottom = v[8];
+            if (s.frames < 1 || s.width < 1 || s.height < 1) return fail("frames and size must be positive");
+            if (s.box_right < s.box_left || s.box_bottom < s.box_top) return fail("box edges are reversed");
+            if (w.size() > 11) s.kind = w[11];
+            for (size_t i = 12; i < w.size(); ++i) s.args.push_back(w[i]);
+            if (find_sprite(s.name) != kNone) return fail("sprite named twice: " + s.name);
+            add_sprite(std::move(s));
+        } else if (w[0] == "sound") {
+            if (w.size() < 3) return fail("a sound needs a name and a length");
+            Sound s;
+            s.name = w[1];
+            auto len = parse_integer(w[2]);
+            if (!len || *len < 1) return fail("sound length must be a whole number of steps above 0");
+            s.length = static_cast<int>(*len);
+            if (w.size() > 3) s.kind = w[3];
+            for (size_t i = 4; i < w.size(); ++i) s.args.push_back(w[i]);
+            if (find_sound(s.name) != kNone) return fail("sound named twice: " + s.name);
+            add_sound(std::move(s));
+        } else if (w[0] == "font") {
+            if (w.size() < 3) return fail("a font needs a name and a size");
+            auto size = parse_integer(w[2]);
+            if (!size || *size < 1) return fail("font size must be a whole number above 0");
+            fonts_.push_back(Font{w[1], static_cast<int>(*size)});
+        } else {
+            return fail("unknown entry: " + w[0]);
+        }
+    }
+    return "";
+}
+
+SpriteId Assets::add_sprite(Sprite s) {
+    const SpriteId id = static_cast<SpriteId>(sprites_.size());
+    sprite_by_name_[s.name] = id;
+    sprites_.push_back(std::move(s));
+    return id;
+}
+
+SoundId Assets::add_sound(Sound s) {
+    const SoundId id = static_cast<SoundId>(sounds_.size());
+    sound_by_name_[s.name] = id;
+    sounds_.push_back(std::move(s));
+    return id;
+}
+
+SpriteId Assets::find_sprite(const std::string& name) const {
+    auto it = sprite_by_name_.find(name);
+    return it == sprite_by_name_.end() ? kNone : it->second;
+}
+
+SoundId Assets::find_sound(const std::string& name) const {
+    auto it = sound_by_name_.find(name);
+    return it == sound_by_name_.end() ? kNone : it->second;
+}
+
+SpriteId Assets::sprite(const std::string& name) const {
+    const SpriteId id = find_sprite(name);
+    if (id == kNone) throw std::runtime_error("unknown sprite: " + name);
+    return id;
+}
+
+SoundId Assets::sound(const std::string& name) const {
+    const SoundId id = find_sound(name);
+    if (id == kNone) throw std::runtime_error("unknown sound: " + name);
+    return id;
+}
+
+}  // namespace eng

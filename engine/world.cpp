@@ -1,0 +1,541 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/num.h"
+#include "engine/text.h"
+
+namespace eng {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World& World::current() {
+    if (!g_current) throw std::runtime_error("no world is running");
+    return *g_current;
+}
+
+World::World() : sound_(assets_), draw_(assets_) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    // Instances are dropped without Destroy events, as on leaving a room.
+    instances_.clear();
+    for (auto& r : rooms_) r.saved.clear();
+    g_current = previous_;
+}
+
+// ---------------------------------------------------------------- types
+
+TypeId World::define(TypeDef def) {
+    if (def.name.empty()) throw std::runtime_error("a type needs a name");
+    if (type_by_name_.count(def.name)) throw std::runtime_error("type defined twice: " + def.name);
+    TypeRec rec;
+    if (!def.parent.empty()) {
+        rec.parent = type(def.parent);
+    }
+    const TypeId id = static_cast<TypeId>(types_.size());
+    rec.ancestors.push_back(id);
+    if (rec.parent != kNone)
+        for (TypeId a : types_[rec.parent].ancestors) rec.ancestors.push_back(a);
+    rec.def = std::move(def);
+    type_by_name_[rec.def.name] = id;
+    types_.push_back(std::move(rec));
+    by_type_.emplace_back();
+    collisions_dirty_ = true;
+    return id;
+}
+
+TypeId World::find_type(const std::string& name) const {
+    auto it = type_by_name_.find(name);
+    return it == type_by_name_.end() ? kNone : it->second;
+}
+
+TypeId World::type(const std::string& name) const {
+    const TypeId t = find_type(name);
+    if (t == kNone) throw std::runtime_error("unknown object type: " + name);
+    return t;
+}
+
+bool World::is_a(TypeId t, TypeId ancestor) const {
+    if (t < 0 || ancestor < 0) return false;
+    for (TypeId a : types_[t].ancestors)
+        if (a == ancestor) return true;
+    return false;
+}
+
+void World::resolve_collisions() {
+    for (auto& rec : types_) {
+        rec.collisions.clear();
+        for (TypeId a : rec.ancestors)
+            for (const auto& name : types_[a].def.collisions) {
+                const TypeId other = type(name);
+                if (std::find(rec.collisions.begin(), rec.collisions.end(), other) == rec.collisions.end())
+                    rec.collisions.push_back(other);
+            }
+    }
+    collisions_dirty_ = false;
+}
+
+bool Instance::is(TypeId t) const { return world_->is_a(type, t); }
+const std::string& Instance::type_name() const { return world_->type_def(type).name; }
+
+// ---------------------------------------------------------------- rooms
+
+std::string World::load_rooms(const std::string& path) {
+    auto text = read_file(path);
+    if (!text) return path + ": cannot be read";
+    return parse_rooms(*text, path);
+}
+
+std::string World::parse_rooms(const std::string& text, const std::string& file) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    RoomDef cur;
+    bool have = false;
+    auto fail = [&](const std::string& why) { return file + ":" + std::to_string(n) + ": " + why; };
+    auto nums = [&](const std::vector<std::string>& w, size_t from, std::vector<double>& out) -> bool {
+        out.clear();
+        for (size_t i = from; i < w.size(); ++i) {
+            auto v = parse_number(w[i]);
+            if (!v) return false;
+            out.push_back(*v);
+        }
+        return true;
+    };
+    std::vector<double> v;
+    while (std::getline(in, line)) {
+        ++n;
+        const auto w = split_words(line);
+        if (w.empty()) continue;
+        if (w[0] == "room") {
+            if (w.size() < 4) return fail("a room needs a name, a width and a height");
+            if (have) add_room(cur);
+            cur = RoomDef{};
+            have = true;
+            cur.name = w[1];
+            auto rw = parse_number(w[2]), rh = parse_number(w[3]);
+            if (!rw || !rh || *rw <= 0 || *rh <= 0) return fail("room size must be positive numbers");
+            cur.width = *rw, cur.height = *rh;
+            if (w.size() > 4) {
+                if (w[4] != "persistent") return fail("unknown room flag: " + w[4]);
+                cur.persistent = true;
+            }
+            if (find_room(cur.name) != kNone) return fail("room named twice: " + cur.name);
+        } else if (!have) {
+            return fail("'" + w[0] + "' before any room");
+        } else if (w[0] == "view") {
+            // view X Y W H PORT_W PORT_H HBORDER VBORDER [FOLLOW]
+            if (w.size() < 9) return fail("a view needs x, y, w, h, port w, port h and two borders");
+            std::vector<std::string> numw(w.begin(), w.begin() + 9);
+            if (!nums(numw, 1, v)) return fail("view values must be numbers");
+            cur.view = ViewDef{true, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], w.size() > 9 ? w[9] : ""};
+        } else if (w[0] == "inst") {
+            if (w.size() != 4 && w.size() != 6) return fail("inst TYPE X Y [XSCALE YSCALE]");
+            if (!nums(w, 2, v)) return fail("instance values must be numbers");
+            RoomInstanceDef d{w[1], v[0], v[1], 1, 1};
+            if (v.size() == 4) d.xscale = v[2], d.yscale = v[3];
+            cur.instances.push_back(d);
+        } else if (w[0] == "background") {
+            auto c = w.size() == 2 ? parse_integer(w[1]) : std::nullopt;
+            if (!c) return fail("background needs one colour number");
+            cur.background = static_cast<int>(*c);
+        } else {
+            return fail("unknown entry: " + w[0]);
+        }
+    }
+    if (have) add_room(cur);
+    return "";
+}
+
+RoomId World::add_room(RoomDef def) {
+    if (room_by_name_.count(def.name)) throw std::runtime_error("room defined twice: " + def.name);
+    const RoomId id = static_cast<RoomId>(rooms_.size());
+    RoomRec rec;
+    rec.persistent = def.persistent;
+    rec.def = std::move(def);
+    room_by_name_[rec.def.name] = id;
+    rooms_.push_back(std::move(rec));
+    return id;
+}
+
+RoomId World::find_room(const std::string& name) const {
+    auto it = room_by_name_.find(name);
+    return it == room_by_name_.end() ? kNone : it->second;
+}
+
+RoomId World::room(const std::string& name) const {
+    const RoomId r = find_room(name);
+    if (r == kNone) throw std::runtime_error("unknown room: " + name);
+    return r;
+}
+
+void World::set_room_code(const std::string& name, std::function<void()> code) { rooms_[room(name)].code = std::move(code); }
+
+const std::string& World::room_name() const {
+    static const std::string none;
+    return room_ == kNone ? none : rooms_[room_].def.name;
+}
+double World::room_width() const { return room_ == kNone ? 0 : rooms_[room_].def.width; }
+double World::room_height() const { return room_ == kNone ? 0 : rooms_[room_].def.height; }
+
+void World::apply_view_def(const ViewDef& v) {
+    view_ = View{};
+    view_.enabled = v.enabled;
+    view_.x = v.x, view_.y = v.y, view_.w = v.w, view_.h = v.h;
+    view_.port_w = v.port_w, view_.port_h = v.port_h;
+    view_.hborder = v.hborder, view_.vborder = v.vborder;
+    view_.follow = v.follow.empty() ? kNone : type(v.follow);
+}
+
+void World::start_in(RoomId r) {
+    if (room_ != kNone) leave_room();
+    enter_room(r, false);
+}
+
+void World::leave_room() {
+    compact();
+    auto& rec = rooms_[room_];
+    std::vector<std::unique_ptr<Instance>> carried, stay;
+    for (auto& p : instances_) (p->persistent ? carried : stay).push_back(std::move(p));
+    if (rec.persistent) {
+        rec.saved = std::move(stay);
+        rec.saved_view = view_;
+        rec.stored = true;
+    } else {
+        rec.saved.clear();
+        rec.stored = false;
+    }
+    // Instances dropped with a room get no Destroy event.
+    stay.clear();
+    instances_ = std::move(carried);
+    rebuild_index();
+}
+
+void World::enter_room(RoomId r, bool /*fresh_only*/) {
+    room_ = r;
+    auto& rec = rooms_[r];
+    if (rec.persistent && rec.stored) {
+        for (auto& p : rec.saved) instances_.push_back(std::move(p));
+        rec.saved.clear();
+        rec.stored = false;
+        view_ = rec.saved_view;
+        rebuild_index();
+    } else {
+        rec.saved.clear();
+        rec.stored = false;
+        apply_view_def(rec.def.view);
+        for (const auto& d : rec.def.instances) {
+            const TypeId t = type(d.type);
+            // A carried persistent instance stands for the room's own copy of its type.
+            if (types_[t].def.persistent && exists(t)) continue;
+            Instance* inst = create(t, d.x, d.y);
+            if (inst && inst->alive()) inst->xscale *= d.xscale, inst->yscale *= d.yscale;
+        }
+        if (rec.code) rec.code();
+    }
+    pass([](Instance& i) { i.on_room_start(); });
+}
+
+// ---------------------------------------------------------------- instances
+
+void World::index(Instance* inst) {
+    for (TypeId a : types_[inst->type].ancestors) by_type_[a].push_back(inst);
+}
+
+void World::rebuild_index() {
+    for (auto& l : by_type_) l.clear();
+    for (auto& p : instances_) index(p.get());
+}
+
+Instance* World::create(TypeId t, double px, double py) {
+    if (t < 0 || t >= type_count()) throw std::runtime_error("create: no such type");
+    const auto& def = types_[t].def;
+    if (!def.make) throw std::runtime_error("type cannot be instantiated: " + def.name);
+    std::unique_ptr<Instance> inst = def.make();
+    Instance* p = inst.get();
+    p->world_ = this;
+    p->id = next_id_++;
+    p->type = t;
+    p->x = p->xprevious = p->xstart = px;
+    p->y = p->yprevious = p->ystart = py;
+    p->depth = def.depth;
+    p->persistent = def.persistent;
+    p->visible = def.visible;
+    if (!def.sprite.empty()) p->sprite = assets_.sprite(def.sprite);
+    if (!def.mask.empty()) p->mask = assets_.sprite(def.mask);
+    instances_.push_back(std::move(inst));
+    index(p);
+    p->on_create();
+    return p;
+}
+
+void World::destroy(Instance* inst) {
+    if (!inst || !inst->alive_) return;
+    inst->alive_ = false;
+    has_dead_ = true;
+    inst->on_destroy();
+}
+
+void Instance::destroy() { world_->destroy(this); }
+
+void World::destroy_all(TypeId t) {
+    if (t < 0) return;
+    // Copy: Destroy events may create instances, which must not be visited here.
+    std::vector<Instance*> victims;
+    each(t, [&](Instance& i) { victims.push_back(&i); });
+    for (Instance* v : victims) destroy(v);
+}
+
+Instance* World::first(TypeId t) const {
+    if (t < 0) return nullptr;
+    for (Instance* p : by_type_[t])
+        if (p->alive_ && p->active_) return p;
+    return nullptr;
+}
+
+void World::compact() {
+    if (!has_dead_) return;
+    instances_.erase(std::remove_if(instances_.begin(), instances_.end(), [](const auto& p) { return !p->alive_; }),
+                     instances_.end());
+    rebuild_index();
+    has_dead_ = false;
+}
+
+void World::deactivate_all(const Instance* keep) {
+    for (auto& p : instances_)
+        if (p.get() != keep && p->alive_ && !types_[p->type].def.never_deactivated) p->active_ = false;
+}
+
+void World::reactivate_all() {
+    for (auto& p : instances_) p->active_ = true;
+}
+
+// ---------------------------------------------------------------- geometry
+
+Box Instance::box_at(double px, double py) const {
+    const SpriteId s = mask != kNone ? mask : sprite;
+    Box b;
+    if (s == kNone) return b;
+    const Sprite& spr = world_->assets().sprite_at(s);
+    double l = px + (spr.box_left - spr.origin_x) * xscale;
+    double r = px + (spr.box_right - spr.origin_x) * xscale;
+    double t = py + (spr.box_top - spr.origin_y) * yscale;
+    double bt = py + (spr.box_bottom - spr.origin_y) * yscale;
+    if (l > r) std::swap(l, r);
+    if (t > bt) std::swap(t, bt);
+    b.left = l, b.right = r, b.top = t, b.bottom = bt;
+    b.valid = r > l && bt > t;
+    return b;
+}
+
+namespace {
+bool overlap(const Box& a, const Box& b) {
+    return a.valid && b.valid && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+double gap(const Box& a, const Box& b) {
+    const double dx = std::max({0.0, b.left - a.right, a.left - b.right});
+    const double dy = std::max({0.0, b.top - a.bottom, a.top - b.bottom});
+    return std::sqrt(dx * dx + dy * dy);
+}
+}  // namespace
+
+double World::distance(const Instance& self, TypeId t) const {
+    if (t < 0) return kFar;
+    const Box mine = self.box();
+    if (!mine.valid) return kFar;
+    double best = kFar;
+    for (Instance* p : by_type_[t]) {
+        if (p == &self || !p->alive_ || !p->active_) continue;
+        const Box other = p->box();
+        if (other.valid) best = std::min(best, gap(mine, other));
+    }
+    return best;
+}
+
+bool World::meeting(const Instance& self, double px, double py, TypeId t) const {
+    if (t < 0) return false;
+    const Box mine = self.box_at(px, py);
+    if (!mine.valid) return false;
+    for (Instance* p : by_type_[t]) {
+        if (p == &self || !p->alive_ || !p->active_) continue;
+        if (overlap(mine, p->box())) return true;
+    }
+    return false;
+}
+
+double World::room_x_of(double dx) const {
+    if (view_.enabled && display_w_ > 0) return view_.x + dx * view_.w / display_w_;
+    return display_w_ > 0 ? dx * room_width() / display_w_ : dx;
+}
+
+double World::room_y_of(double dy) const {
+    if (view_.enabled && display_h_ > 0) return view_.y + dy * view_.h / display_h_;
+    return display_h_ > 0 ? dy * room_height() / display_h_ : dy;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Instance::draw_self() {
+    if (sprite == kNone) return;
+    world_->draw().sprite(sprite, frame, x, y, xscale, yscale, angle, blend, alpha);
+}
+
+void World::update_view() {
+    if (!view_.enabled || view_.follow == kNone) return;
+    Instance* f = first(view_.follow);
+    if (!f) return;
+    if (f->x - view_.x < view_.hborder) view_.x = f->x - view_.hborder;
+    if (view_.x + view_.w - f->x < view_.hborder) view_.x = f->x + view_.hborder - view_.w;
+    if (f->y - view_.y < view_.vborder) view_.y = f->y - view_.vborder;
+    if (view_.y + view_.h - f->y < view_.vborder) view_.y = f->y + view_.vborder - view_.h;
+    view_.x = std::max(0.0, std::min(view_.x, room_width() - view_.w));
+    view_.y = std::max(0.0, std::min(view_.y, room_height() - view_.h));
+}
+
+void World::run_draw() {
+    FrameSetup fs;
+    fs.display_w = display_w_, fs.display_h = display_h_;
+    if (view_.enabled) {
+        fs.view_x = view_.x, fs.view_y = view_.y, fs.view_w = view_.w, fs.view_h = view_.h;
+    } else {
+        fs.view_w = room_width(), fs.view_h = room_height();
+    }
+    Renderer* r = draw_.renderer();
+    const bool pictures = r && r->wants_pictures();
+    if (pictures) r->begin_frame(fs);
+
+    std::vector<Instance*> order;
+    order.reserve(instances_.size());
+    pass([&](Instance& i) {
+        if (i.visible) order.push_back(&i);
+    });
+    std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    for (Instance* i : order)
+        if (i->alive_ && i->active_) i->on_draw();
+
+    if (pictures) r->begin_gui();
+    input_.clear_virtual_keys();
+    for (Instance* i : order)
+        if (i->alive_ && i->active_) i->on_draw_gui();
+    draw_.set_blend(Blend::normal);
+    if (pictures) r->end_frame();
+}
+
+// ---------------------------------------------------------------- the step
+
+void World::step() {
+    if (room_ == kNone) throw std::runtime_error("step: no room entered");
+    if (collisions_dirty_) resolve_collisions();
+    ++steps_;
+    input_.begin_step();
+    sound_.begin_step();
+    pass([](Instance& i) { i.xprevious = i.x, i.yprevious = i.y; });
+
+    pass([](Instance& i) { i.on_begin_step(); });
+
+    pass([](Instance& i) {
+        for (int t = 0; t < kTimerCount; ++t) {
+            if (i.timer[t] <= 0) continue;
+            i.timer[t] -= 1;
+            if (le(i.timer[t], 0)) {
+                i.timer[t] = -1;
+                i.on_timer(t);
+                if (!i.alive_ || !i.active_) return;
+            }
+        }
+    });
+
+    for (int code : input_.pressed_codes()) pass([code](Instance& i) { i.on_key_press(code); });
+
+    if (input_.touch_pressed(0)) {
+        const double rx = room_x_of(input_.touch_x(0)), ry = room_y_of(input_.touch_y(0));
+        pass([&](Instance& i) {
+            const Box b = i.box();
+            if (b.valid && rx >= b.left && rx < b.right && ry >= b.top && ry < b.bottom) i.on_press();
+        });
+        pass([](Instance& i) { i.on_global_press(); });
+    }
+    if (input_.touch_released(0)) pass([](Instance& i) { i.on_global_release(); });
+
+    for (const auto& answer : ads_.step()) pass([&](Instance& i) { i.on_async(answer); });
+
+    pass([](Instance& i) { i.on_step(); });
+
+    pass([this](Instance& i) {
+        if (i.speed != 0) {
+            i.x += i.speed * std::cos(deg2rad(i.direction));
+            i.y -= i.speed * std::sin(deg2rad(i.direction));
+        }
+        if (i.sprite != kNone && i.frame_speed != 0) {
+            const int frames = assets_.sprite_at(i.sprite).frames;
+            i.frame += i.frame_speed;
+            if (i.frame >= frames) i.frame -= frames * std::floor(i.frame / frames);
+            if (i.frame < 0) i.frame += frames * std::ceil(-i.frame / frames);
+        }
+    });
+
+    pass([this](Instance& self) {
+        const auto& targets = types_[self.type].collisions;
+        for (TypeId t : targets) {
+            auto& list = by_type_[t];
+            const size_t n = list.size();
+            for (size_t k = 0; k < n; ++k) {
+                Instance* o = list[k];
+                if (o == &self || !o->alive_ || !o->active_) continue;
+                if (!overlap(self.box(), o->box())) continue;
+                self.on_collision(*o);
+                if (!self.alive_ || !self.active_) return;
+            }
+        }
+    });
+
+    pass([this](Instance& i) {
+        const Box b = i.box();
+        if (!b.valid) return;
+        const bool out = b.right < 0 || b.left > room_width() || b.bottom < 0 || b.top > room_height();
+        if (out && !i.outside_) {
+            i.outside_ = true;
+            i.on_outside_room();
+        } else if (!out) {
+            i.outside_ = false;
+        }
+    });
+
+    pass([](Instance& i) { i.on_end_step(); });
+
+    update_view();
+    run_draw();
+    if (after_draw) after_draw();
+    sound_.end_step();
+
+    if (ended_) return;
+    if (pending_restart_) {
+        pending_restart_ = false;
+        const RoomId r = room_;
+        compact();
+        std::vector<std::unique_ptr<Instance>> carried;
+        for (auto& p : instances_)
+            if (p->persistent) carried.push_back(std::move(p));
+        instances_ = std::move(carried);
+        rooms_[r].saved.clear();
+        rooms_[r].stored = false;
+        rebuild_index();
+        enter_room(r, true);
+    } else if (pending_room_ != kNone) {
+        const RoomId r = pending_room_;
+        pending_room_ = kNone;
+        leave_room();
+        enter_room(r, false);
+    }
+    compact();
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// The fight-wide and display globals shared by the game's subsystems.
+//
+// The menus set the mode and the character keys; the match controller, the fighters and
+// the specials read and write the rest. Menu-list state lives with the front end.
+#include <string>
+
+namespace game {
+
+struct Globals {
+    // Mode and choices, set by the menus (or the runner's --training/--player/--enemy).
+    double training = 0;
+    std::string player_character = "tavrin";
+    std::string enemy_character = "tavrin";
+    double restart = 0;  // 1 = enter the stage room afresh
+    double pause = 0;    // 1 = a stage room is frozen behind the pause menu
+
+    // The fight.
+    double start = 0;             // 1 while the fight's touch keys may show
+    int color = 0;                // dimming colour during specials
+    int special_color = 16777215; // full-room tint colour
+    double special_alpha = 0;     // full-room tint strength
+
+    // Display and camera.
+    double display_w = 1136, display_h = 640, aspect_ratio = 1136.0 / 640.0;
+    double default_x = 0, default_y = 0;
+    double shake = 1, incr = 0.5, factor = 0;
+    double interLoading = 0;
+};
+
+// The one set of globals of the running game.
+Globals& G();
+// Back to the start-of-run values (a new run, or a test fixture).
+void reset_globals();
+
+}  // namespace game

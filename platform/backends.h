@@ -1,0 +1,22 @@
+#pragma once
+// The platforms the runner can pick: a real window, or none at all.
+#include <memory>
+#include <string>
+
+#include "engine/platform.h"
+
+namespace platform {
+
+struct Config {
+    std::string assets_dir;  // directory of the manifest and of override files
+    std::string font_file;   // "" = the default font file
+    int window_w = 1136, window_h = 640;
+    int steps_per_second = 30;
+};
+
+// A window with sound and input, paced at the step rate.
+std::unique_ptr<eng::Backend> make_window_backend(const Config& c);
+// No window and no audio device; runs as fast as it can and draws only pictures asked for.
+std::unique_ptr<eng::Backend> make_headless_backend(const Config& c);
+
+}  // namespace platform

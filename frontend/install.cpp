@@ -3,6 +3,9 @@
 
 namespace game {
 
-void install_frontend(eng::World& /*w*/) {}
+// Placeholder until the front end is built: the pause controller exists and does nothing.
+void install_frontend(eng::World& w) {
+    w.define({.name = "pause", .make = [] { return std::make_unique<eng::Instance>(); }});
+}
 
 }  // namespace game

@@ -1,0 +1,116 @@
+#pragma once
+// Per-character data: everything the shared fighter frame needs to know of a character.
+//
+// One Character per roster key. The frame (core/frame*.cpp) is written once; a character
+// brings its pose ranges and speeds, its sounds and voices, its aura offset, its intro
+// form, its victory hold rule, its combo and hurt tables and the variation points of its
+// computer side. Its special moves are code of its own (the combat blocks).
+//
+// register_character() defines both fighter types of a key (`key` under `player_pa`,
+// `key_AI` under `enemy_pa`); the parents must be installed first (install_core).
+#include <array>
+#include <string>
+#include <vector>
+
+namespace eng {
+class World;
+}
+
+namespace game {
+
+// A frame range of the character's sheet played at a speed (frames per step; 0 holds).
+struct Range {
+    double start = 0;
+    double final = 0;
+    double speed = 0;
+};
+
+// One hit of the three-hit combo.
+struct ComboHit {
+    double duration = 7;                // steps; the attack function's argument
+    Range anim;                         // frames of the hit
+    double hit_frame = 14;              // the hitbox is made when the counter meets it
+    double ahead = 18;                  // px ahead of the fighter along its facing
+    double up = 0;                      // px above the fighter's y
+    double lunge = 1;                   // px per step along the facing from the hit frame
+    std::vector<std::string> sounds;    // swing sound and voice, played together in order
+};
+
+enum class IntroForm { A, B };
+
+struct Character {
+    std::string key;  // roster key: the player type's name, and "spr_" + key is the sheet
+
+    // --- Create values
+    std::array<std::string, 3> combo_snd{"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
+    int default_special_color = 16777215;     // written to the global special_color by Create
+    std::vector<std::string> phase_flags;     // phase flags and latches, declared at 0 in order
+    struct Field {
+        std::string name;
+        double initial = 0;
+    };
+    std::vector<Field> own_fields;            // further fields of its own (step_stop ...)
+    std::string player_clone;                 // `clone` of the player type ("" = none)
+    std::string enemy_clone;                  // `clone` of the computer type ("" = none)
+    double start_y = 433;                     // y at which the match controller creates it
+    double yscale = 1;                        // vertical drawing scale
+
+    // --- poses (frames of the character's sheet)
+    Range idle{0, 3, 0.3};
+    Range walk{4, 9, 0.4};                    // walk toward the opponent and back-dash
+    Range guard{12, 12, 0};
+    Range rise{10, 10, 0};
+    Range fall{11, 11, 0};
+    Range charge{46, 48, 0.5};                // held at its last frame
+    IntroForm intro_form = IntroForm::A;
+    Range pre_intro{0, 0, 0};                 // form B only: shown from the first step
+    Range intro{70, 78, 0.5};                 // held at its last frame, the intro ends there
+    Range victory{79, 81, 0.4};
+    bool victory_hold_needs_loser_out = true; // hold the last frame only while the loser's hp <= 0
+    std::array<double, 3> stagger{35, 36, 37};
+    double stagger_speed = 0.5;
+    Range down_air{38, 38, 0};                // knocked down, in the air
+    Range down_ground{39, 42, 0.5};           // knocked down, on the ground; held at its last frame
+    double fall_sound_frame = 40;             // snd_fall plays at this frame of down_ground
+    Range standup{42, 45, 0.3};               // the stand-up ends at its last frame
+
+    // --- sounds
+    double aura_offset = -1;                  // charge aura at x + offset * facing
+    std::string charge_voice;                 // "" = none
+    std::string intro_voice;
+    std::string victory_voice;
+
+    // --- combo (both sides)
+    std::array<ComboHit, 3> hits;
+
+    // --- hurt (both sides)
+    std::vector<std::string> hurt_voices;     // normal unguarded hit, one picked at random
+    std::vector<std::string> knockdown_voices;// fall hit, one picked at random
+    bool hit_stops_charge_voice = false;      // a normal hit stops charge_voice
+    double block_spark_ahead = 10;            // px ahead of the guarding fighter
+
+    // --- special-move key handler
+    char key_variant = 'A';                   // 'A' or 'B'
+
+    // --- computer side variation points
+    bool ai_faces_while_charging = true;      // keeps turning toward the player while charging
+    bool ai_timer3_stops = true;              // timer 3 also sets xspeed to 0
+    bool ai_knockdown_ignores_guard = false;  // third stagger fells it even while guarding
+};
+
+// Type names of the registry.
+std::string fighter_type_name(const std::string& key);     // "tavrin" -> "tavrin"
+std::string ai_fighter_type_name(const std::string& key);  // "tavrin" -> "tavrin_AI"
+std::string clone_type_name(const std::string& clone);     // the `clone` text itself
+std::string fighter_sprite_name(const std::string& key);   // "tavrin" -> "spr_tavrin"
+
+// Defines the two fighter types of a character. Every sound and sprite it names must be
+// in the assets (an unknown name throws, naming it). The Character must outlive the world.
+void register_character(eng::World& w, const Character& ch);
+// The character data of a key registered in the world, nullptr when none.
+const Character* find_character(const std::string& key);
+
+// Characters built so far (each in roster/<key>/<key>.cpp).
+const Character& tavrin_character();
+
+}  // namespace game

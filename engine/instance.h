@@ -87,7 +87,7 @@ public:
     const std::string& type_name() const;
 
     // Collision box at the current position, or with the instance moved to (px, py).
-    Box box() const { return box_at(x, y); }
+    const Box& box() const;
     Box box_at(double px, double py) const;
 
     // Destroys this instance (its Destroy runs now).
@@ -101,6 +101,10 @@ private:
     bool alive_ = true;
     bool active_ = true;
     bool outside_ = false;
+    // The last box computed, with what it was computed from.
+    mutable Box box_cache_;
+    mutable double cache_x_ = 0, cache_y_ = 0, cache_xs_ = 0, cache_ys_ = 0;
+    mutable SpriteId cache_sprite_ = kNone - 1, cache_mask_ = kNone - 1;
 };
 
 }  // namespace eng

@@ -336,6 +336,16 @@ Box Instance::box_at(double px, double py) const {
     return b;
 }
 
+const Box& Instance::box() const {
+    if (x != cache_x_ || y != cache_y_ || xscale != cache_xs_ || yscale != cache_ys_ || sprite != cache_sprite_ ||
+        mask != cache_mask_) {
+        box_cache_ = box_at(x, y);
+        cache_x_ = x, cache_y_ = y, cache_xs_ = xscale, cache_ys_ = yscale;
+        cache_sprite_ = sprite, cache_mask_ = mask;
+    }
+    return box_cache_;
+}
+
 namespace {
 bool overlap(const Box& a, const Box& b) {
     return a.valid && b.valid && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -412,8 +422,8 @@ void World::run_draw() {
     const bool pictures = r && r->wants_pictures();
     if (pictures) r->begin_frame(fs);
 
-    std::vector<Instance*> order;
-    order.reserve(instances_.size());
+    auto& order = draw_order_;
+    order.clear();
     pass([&](Instance& i) {
         if (i.visible) order.push_back(&i);
     });
@@ -484,15 +494,19 @@ void World::step() {
 
     pass([this](Instance& self) {
         const auto& targets = types_[self.type].collisions;
+        if (targets.empty()) return;
+        Box mine = self.box();
+        if (!mine.valid) return;
         for (TypeId t : targets) {
             auto& list = by_type_[t];
             const size_t n = list.size();
             for (size_t k = 0; k < n; ++k) {
                 Instance* o = list[k];
                 if (o == &self || !o->alive_ || !o->active_) continue;
-                if (!overlap(self.box(), o->box())) continue;
+                if (!overlap(mine, o->box())) continue;
                 self.on_collision(*o);
                 if (!self.alive_ || !self.active_) return;
+                mine = self.box();  // the handler may have moved it
             }
         }
     });

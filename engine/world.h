@@ -228,6 +228,7 @@ private:
 
     std::vector<std::unique_ptr<Instance>> instances_;
     std::vector<std::vector<Instance*>> by_type_;
+    std::vector<Instance*> draw_order_;  // reused each Draw
     bool has_dead_ = false;
     int next_id_ = 100000;
 

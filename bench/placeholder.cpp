@@ -1,1 +1,0 @@
-int dummy_bench_placeholder = 0;

@@ -15,7 +15,8 @@ class Fighter;
 // Defines the hitbox types of both sides (and any other combat types).
 void install_combat(eng::World& w);
 
-// Step block 2: the character's attack function (player side) or attack pacing (computer side).
+// Step block 2 of the player side: the character's attack function. (The computer side calls
+// ai_attack and ai_movement of ai/ai.h in its blocks 2 and 4 instead.)
 void attack_block(Fighter& f);
 // Step block 18: the combo block.
 void combo_block(Fighter& f);

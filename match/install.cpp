@@ -1,14 +1,19 @@
 #include "engine/world.h"
 #include "game/game.h"
+#include "match/camera.h"
+#include "match/control_controller.h"
+#include "match/screen_controller.h"
 
 namespace game {
 
-// Placeholders until the match frame's controllers are built: they exist and do nothing.
+// The match frame's controllers (the match controller itself is registered with the core).
 void install_match(eng::World& w) {
-    auto plain = [] { return std::make_unique<eng::Instance>(); };
-    w.define({.name = "screen_controller", .persistent = true, .never_deactivated = true, .make = plain});
-    w.define({.name = "camera", .make = plain});
-    w.define({.name = "control_controller", .make = plain});
+    w.define({.name = "screen_controller",
+              .persistent = true,
+              .never_deactivated = true,
+              .make = [] { return std::make_unique<ScreenController>(); }});
+    w.define({.name = "camera", .make = [] { return std::make_unique<Camera>(); }});
+    w.define({.name = "control_controller", .make = [] { return std::make_unique<ControlController>(); }});
 }
 
 }  // namespace game

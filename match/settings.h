@@ -1,0 +1,21 @@
+#pragma once
+// Fixed settings of the match frame: the window, the stage view and the ads unit.
+//
+// They are settings, not rules of the fight: one place to change them, read by the
+// screen controller, the camera and the HUD.
+#include <string>
+
+namespace game {
+
+struct MatchSettings {
+    int window_w = 1136;        // window asked for at start-up, px
+    int window_h = 640;
+    double stage_view_h = 288;  // height of the stage view, room px
+    // Interstitial ad unit the ads extension is initialised with (Android only).
+    std::string interstitial_unit = "studio-fighter-interstitial-1";
+};
+
+// The settings of the running game (a test may change them before the screen controller exists).
+MatchSettings& match_settings();
+
+}  // namespace game

@@ -66,6 +66,10 @@ private:
     std::vector<double> values_;
 };
 
+class Fighter;
+// Fills the record as a fighter's Create does (core/frame_events.cpp).
+void create_record(Fighter& f);
+
 class Fighter : public eng::Instance {
 public:
     Fighter(Side side, const Character& ch);
@@ -180,6 +184,7 @@ public:
     const Ids& ids() const { return ids_; }
 
 private:
+    friend void create_record(Fighter& f);
     Ids ids_;
 };
 

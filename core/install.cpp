@@ -12,8 +12,8 @@ void install_stage_types(eng::World& w);
 
 void install_core(eng::World& w) {
     install_stage_types(w);
-    install_combat(w);
     install_fighter_parents(w);
+    install_combat(w);  // after the parents: the clones are children of the clone parents
     install_effects(w);
     install_game_controller(w);
     register_character(w, tavrin_character());

@@ -1,22 +1,16 @@
-// Placeholder combat blocks: the hitbox types exist, the blocks do nothing yet.
+// The fight types: the six hitbox types, the clones with their dust and smoke, and the
+// model character's specials.
+#include "core/clone.h"
+#include "core/combat/hitbox.h"
 #include "core/combat/hooks.h"
-
-#include "engine/world.h"
+#include "roster/tavrin/tavrin_specials.h"
 
 namespace game {
 
 void install_combat(eng::World& w) {
-    auto plain = [] { return std::make_unique<eng::Instance>(); };
-    for (const char* side : {"player", "enemy"})
-        for (const char* kind : {"_hitbox", "_fall_hitbox", "_special_hitbox"})
-            w.define({.name = std::string(side) + kind, .sprite = "spr_hitbox", .visible = false, .make = plain});
+    install_hitboxes(w);
+    install_clones(w);
+    install_tavrin_specials(w);
 }
-
-void attack_block(Fighter&) {}
-void combo_block(Fighter&) {}
-void special_blocks(Fighter&) {}
-void special_key(Fighter&) {}
-void special_timer(Fighter&, int) {}
-void hurt_by(Fighter&, eng::Instance&) {}
 
 }  // namespace game

@@ -1,0 +1,57 @@
+// The attack functions of the player side and the combo block of the fighters.
+#include "core/combat/combo.h"
+
+#include "ai/ai.h"
+#include "core/combat/hooks.h"
+#include "core/fighter.h"
+#include "core/movement.h"
+
+namespace game {
+
+namespace {
+bool any_start_flag(const Fighter& f) {
+    return eng::eq(f.special_1, 1) || eng::eq(f.special_2, 1) || eng::eq(f.special_3, 1) || eng::eq(f.special_4, 1);
+}
+}  // namespace
+
+void start_swing(Fighter& f, const std::array<double, 3>& durations, double ready_divisor) {
+    f.can_att = 0;
+    f.block = 0;
+    f.depth = -7;
+    f.combo += 1;
+    f.xspeed = 0;
+    const int k = static_cast<int>(f.combo + 0.5);
+    if (k < 1 || k > 3) return;
+    if (!any_start_flag(f)) {
+        for (const auto& s : f.ch.hits[k - 1].sounds) f.play(s);
+    } else if (k == 1) {
+        f.play("snd_special");
+    }
+    const double d = durations[k - 1];
+    f.timer[0] = d;
+    f.timer[1] = d / ready_divisor;
+}
+
+void player_attack(Fighter& f) {
+    if (!eng::eq(f.ground, 1) || !eng::eq(f.control, 1) || !eng::eq(f.can_att, 1) || !eng::eq(f.hurt, 0)) return;
+    if (!f.world().input().pressed(kKeyZ) || !eng::lt(f.combo, f.max_combo)) return;
+    const auto& h = f.ch.hits;
+    start_swing(f, {h[0].duration, h[1].duration, h[2].duration}, 2);
+}
+
+// Block 2: the player side's attack function; the computer side paces its swings in its
+// decision layer.
+void attack_block(Fighter& f) {
+    if (f.is_player()) {
+        player_attack(f);
+    } else {
+        ai_attack(f);
+    }
+}
+
+void combo_block(Fighter& f) {
+    const Fighter* opp = f.opponent();
+    run_combo_block(f, f.side, f.ch.hits, opp, opp ? opp->hurt : 0);
+}
+
+}  // namespace game

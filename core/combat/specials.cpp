@@ -1,0 +1,193 @@
+// The special-move machine: the phase blocks, timers 3 to 5, the attack-key input of the
+// player side with its payment, and the shapes the characters' phases are built from.
+#include "core/combat/specials.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "core/anim.h"
+#include "core/character.h"
+#include "core/combat/hooks.h"
+#include "engine/num.h"
+#include "engine/world.h"
+
+namespace game {
+
+namespace {
+
+std::map<std::string, SpecialMoves>& registry() {
+    static std::map<std::string, SpecialMoves> table;
+    return table;
+}
+
+double* builtin_flag(Fighter& f, const std::string& name) {
+    if (name == "special_1") return &f.special_1;
+    if (name == "special_2") return &f.special_2;
+    if (name == "special_3") return &f.special_3;
+    if (name == "special_4") return &f.special_4;
+    if (name == "special_true") return &f.special_true;
+    if (name == "cam_shake") return &f.cam_shake;
+    return nullptr;
+}
+
+void run_handovers(Fighter& f, const std::vector<Handover>& list) {
+    for (const Handover& h : list) {
+        if (!h.from.empty() && !eng::eq(flag_or_zero(f, h.from), 1)) continue;
+        if (!h.from.empty()) flag(f, h.from) = 0;
+        for (const auto& c : h.clear) flag(f, c) = 0;
+        if (!h.to.empty()) flag(f, h.to) = 1;
+    }
+}
+
+}  // namespace
+
+void register_specials(const std::string& key, SpecialMoves moves) { registry()[key] = std::move(moves); }
+
+const SpecialMoves* find_specials(const std::string& key) {
+    auto it = registry().find(key);
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+double& flag(Fighter& f, const std::string& name) {
+    if (double* p = builtin_flag(f, name)) return *p;
+    return f.flags.at(name);
+}
+
+double flag_or_zero(const Fighter& f, const std::string& name) {
+    if (double* p = builtin_flag(const_cast<Fighter&>(f), name)) return *p;
+    const int slot = f.flags.find(name);
+    return slot < 0 ? 0 : f.flags[slot];
+}
+
+bool guards_hold(const Fighter& f, unsigned g) {
+    if ((g & kOnGround) && !eng::eq(f.ground, 1)) return false;
+    if ((g & kOwnUp) && !eng::eq(f.defeat, 0)) return false;
+    if (g & kOpponentUp) {
+        const Fighter* o = f.opponent();
+        if (o && !eng::eq(o->defeat, 0)) return false;
+    }
+    if ((g & kNoSpecial4) && !eng::eq(f.special_4, 0)) return false;
+    if ((g & kNotCharging) && !eng::eq(f.chakra_charge, 0)) return false;
+    if ((g & kHasHp) && !eng::gt(f.hp, 0)) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- the blocks
+
+void special_blocks(Fighter& f) {
+    const SpecialMoves* moves = find_specials(f.ch.key);
+    if (!moves) return;
+    for (const Phase& p : moves->phases) {
+        if (!eng::eq(flag_or_zero(f, p.flag), 1)) continue;
+        const unsigned g = p.guards | (f.is_player() ? p.player_extra : p.ai_extra);
+        if (!guards_hold(f, g)) continue;
+        p.body(f);
+    }
+}
+
+void special_timer(Fighter& f, int index) {
+    if (index == 3) {
+        f.special.clear();
+        return;
+    }
+    const SpecialMoves* moves = find_specials(f.ch.key);
+    if (!moves) return;
+    if (index == 4) run_handovers(f, moves->timer4);
+    if (index == 5) run_handovers(f, moves->timer5);
+}
+
+// ---------------------------------------------------------------- input and payment
+
+void pay_special(Fighter& f, int n, double cost) {
+    eng::World& w = f.world();
+    f.cha -= cost;
+    if (eng::Instance* hud = w.first(w.type(side_names(f.side).hud_drop))) hud->timer[1] = 15;
+    f.dropChakra = 0;
+    f.timer[3] = 30;
+    flag(f, "special_" + std::to_string(n)) = 1;
+}
+
+// The attack key: four independent checks, specials 1 to 4, each matching the buffer
+// exactly against its two texts for the side on which the opponent stands.
+void special_key(Fighter& f) {
+    if (!f.is_player()) return;
+    Fighter* opp = f.opponent();
+    const bool right = opp && opp->x > f.x;
+    const std::string back = right ? "a" : "d", fore = right ? "d" : "a";
+    const bool variant_b = f.ch.key_variant == 'B';
+    struct Check {
+        std::string one, two;
+        std::vector<std::string> busy;
+    };
+    const Check checks[5] = {
+        {},
+        {"s" + back, back + "s", {"special_1"}},
+        {"s" + fore, fore + "s", {"special_2", "special_2_1"}},
+        {"ss" + fore, fore + "ss", {"special_3", "special_3_1"}},
+        {back + "ss", "ss" + back, variant_b ? std::vector<std::string>{"special_4"}
+                                             : std::vector<std::string>{"special_4", "special_4_1"}},
+    };
+    for (int n = 1; n <= 4; ++n) {
+        const Check& c = checks[n];
+        if (f.special != c.one && f.special != c.two) continue;
+        if (eng::lt(f.cha, kSpecialCost[n])) continue;
+        bool busy = false;
+        for (const auto& b : c.busy) busy = busy || eng::eq(flag_or_zero(f, b), 1);
+        if (busy) continue;
+        pay_special(f, n, kSpecialCost[n]);
+        if (!variant_b && n == 1) {
+            f.special = "sasasa";  // matches no sequence until timer 3 empties it
+        } else {
+            f.xspeed = 0;
+            if (opp) opp->control = 0;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- shapes
+
+double gap_to_opponent(const Fighter& f) { return f.world().distance(f, f.ids().opponent); }
+
+void hold_frame(Fighter& f, double frame) { anim_numbs(f, frame, frame, 0); }
+
+void snap_to_opponent(Fighter& f, double offset) {
+    if (const Fighter* o = f.opponent()) f.x = o->x - offset * f.facing();
+}
+
+bool rush_in(Fighter& f, double run_frame, double speed) {
+    if (eng::gt(gap_to_opponent(f), kRushReach)) {
+        hold_frame(f, run_frame);
+        f.xspeed = speed * f.facing();
+        return false;
+    }
+    return true;
+}
+
+Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer, double ypawer) {
+    Hitbox& h = make_hitbox(f.side, kind, f.x + ahead * f.facing(), f.y, f.facing(), xpawer, ypawer);
+    f.hitbox = &h;
+    return h;
+}
+
+void finisher(Fighter& f, double ahead, double xpawer, double ypawer) {
+    const Fighter* o = f.opponent();
+    if (o && eng::eq(o->hurt, 3)) strike(f, HitKind::fall, ahead, xpawer, ypawer);
+}
+
+void end_staged(Fighter& f) {
+    if (Fighter* o = f.opponent()) o->control = 1;
+    f.special_true = 0;
+    f.can_att = 1;
+    f.snd = 0;
+}
+
+eng::Instance* make_effect(Fighter& f, const std::string& kind, double x, double y) {
+    return f.world().create(f.own_type(kind), x, y);
+}
+
+Fighter* side_fighter(Side s) {
+    eng::World& w = eng::world();
+    return static_cast<Fighter*>(w.first(w.type(side_names(s).parent)));
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#pragma once
+// The special-move machine every character's specials run on, and its shared shapes.
+//
+// A character's specials are a table of phases. Each phase is named by the flag that
+// runs it (a start flag such as special_2 or a phase flag such as special_2_1), has the
+// guards it needs on each side, and a body that sets the animation, moves the fighter,
+// makes hitboxes and effects and hands on to the next flag. The blocks run every step in
+// table order, each while its flag is 1 and its guards hold, so a flag set by one block
+// lets the next block run in the same step. Timer 5 (and timer 4) hand over through the
+// character's lists of the form "if P is 1: clear P and the listed flags, set Q".
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/combat/hitbox.h"
+#include "core/fighter.h"
+
+namespace game {
+
+// Guards a phase block may need. The computer side adds its own set to the shared set.
+enum Guard : unsigned {
+    kOnGround = 1u << 0,      // the fighter stands on a floor
+    kOwnUp = 1u << 1,         // its own `defeat` is 0
+    kOpponentUp = 1u << 2,    // the opponent's `defeat` is 0
+    kNoSpecial4 = 1u << 3,    // its `special_4` is 0
+    kNotCharging = 1u << 4,   // `chakra_charge` is 0
+    kHasHp = 1u << 5,         // its hit points are above 0
+};
+// The guards every start phase of a staged special has, and the computer side's extras.
+inline constexpr unsigned kStartGuards = kOnGround | kOwnUp | kOpponentUp;
+inline constexpr unsigned kAiStartExtra = kNotCharging | kHasHp;
+inline constexpr unsigned kAiPhaseExtra = kOnGround | kNotCharging;
+
+struct Phase {
+    std::string flag;              // the flag that runs the block
+    unsigned guards = 0;           // on both sides
+    unsigned player_extra = 0;     // further guards on the player side
+    unsigned ai_extra = 0;         // further guards on the computer side
+    std::function<void(Fighter&)> body;
+};
+
+// One firing of timer 4 or 5: if `from` is 1, clear it and `clear`, then set `to`.
+struct Handover {
+    std::string from;
+    std::string to;
+    std::vector<std::string> clear;
+};
+
+struct SpecialMoves {
+    std::vector<Phase> phases;       // in Step order
+    std::vector<Handover> timer5;    // special_phase_timer
+    std::vector<Handover> timer4;    // special_4_timer; a `from` of "" always fires
+};
+
+// Registers the specials of a character key (before a fight; both sides share them).
+void register_specials(const std::string& key, SpecialMoves moves);
+const SpecialMoves* find_specials(const std::string& key);
+
+// A flag of the fighter by name: special_1 .. special_4, special_true, cam_shake, or one
+// of the character's declared flags. An unknown name throws.
+double& flag(Fighter& f, const std::string& name);
+// 0 for a name the character does not declare.
+double flag_or_zero(const Fighter& f, const std::string& name);
+bool guards_hold(const Fighter& f, unsigned guards);
+
+// --- the special-move input of the player side (key press Z) and the payment
+inline constexpr double kSpecialCost[5] = {0, 3000, 3000, 4000, 9000};
+// Pays special n from the fighter's chakra, starts the HUD drop and sets the start flag.
+void pay_special(Fighter& f, int n, double cost);
+
+// --- shared shapes
+
+// Gap between the bounding boxes of the fighter and its opponent (kFar without one).
+double gap_to_opponent(const Fighter& f);
+// Shows one frame and holds it.
+void hold_frame(Fighter& f, double frame);
+// Puts the fighter `offset` px from the opponent's centre on its own side.
+void snap_to_opponent(Fighter& f, double offset = 55);
+// The reach of every rush: beyond it the fighter runs, within it (exactly at it too) it
+// snaps and strikes, so no rush can stall at the threshold.
+inline constexpr double kRushReach = 110;
+// The run half of a rush: beyond the reach, hold `run_frame` and run at `speed` px per
+// step along the facing, and answer false. Within the reach answer true (the caller then
+// chooses its pose, snaps and strikes).
+bool rush_in(Fighter& f, double run_frame, double speed = 110);
+// A hitbox of the fighter's side ahead of it, with the fighter's facing as direction.
+Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer = 0, double ypawer = 0);
+// The finishing blow of a last phase: a fall hitbox ahead, only when the opponent's
+// stagger is 3 (it was hit by the special within the last 20 steps).
+void finisher(Fighter& f, double ahead, double xpawer, double ypawer);
+// End of a staged special: the opponent's control back, special_true 0, can_att 1, snd 0.
+void end_staged(Fighter& f);
+// Creates one of the side's effects at (x, y): own_type(kind).
+eng::Instance* make_effect(Fighter& f, const std::string& kind, double x, double y);
+
+// The side's fighter (nullptr while none exists).
+Fighter* side_fighter(Side s);
+
+}  // namespace game

@@ -1,0 +1,276 @@
+// tavrin's specials: 1 the clone, 2 the orb rush, 3 the claw rush, 4 the spiral barrage.
+// Both sides run the same phases; the computer side's extra guards, its faster claw
+// rush and its later hand-back of can_att in the barrage are the only differences.
+#include "roster/tavrin/tavrin_specials.h"
+
+#include "core/anim.h"
+#include "core/combat/hurt.h"
+#include "core/combat/specials.h"
+#include "engine/num.h"
+#include "engine/world.h"
+#include "game/globals.h"
+
+namespace game {
+
+namespace {
+
+using eng::eq;
+
+constexpr int kWhite = 16777215;
+
+// Two smokes behind the fighter, as special 4 makes them; they bring no clone.
+void smokes_behind(Fighter& f) {
+    make_effect(f, "smoke", f.x - 10 * f.facing(), f.y - 10);
+    make_effect(f, "smoke", f.x - 25 * f.facing(), f.y - 10);
+    f.clone.clear();
+}
+
+// The start phases of the staged specials share their per-step settings.
+void staged_start(Fighter& f, double special_damage) {
+    f.xspeed = 0;
+    f.can_att = 0;
+    f.snd = 0;
+    f.special.clear();
+    f.special_damage = special_damage;
+    G().color = 0;
+}
+
+// ---------------------------------------------------------------- special 1, the clone
+
+void special_1_start(Fighter& f) {
+    anim_numbs(f, 46, 49, 0.3);
+    if (!at_frame(f, 49)) return;
+    f.animation_speed = 0;
+    make_effect(f, "smoke", f.x + 5 * f.facing(), f.y - 10);
+    f.clone = f.is_player() ? f.ch.player_clone : f.ch.enemy_clone;
+}
+
+// ---------------------------------------------------------------- special 2, the orb rush
+
+void special_2_start(Fighter& f) {
+    staged_start(f, 2000);
+    anim_numbs(f, 46, 49, 0.3);
+    if (!at_frame(f, 49)) return;
+    f.special_2 = 0;
+    flag(f, "special_2_1") = 1;
+    f.timer[5] = 10;
+    f.xspeed = 0;
+}
+
+void special_2_1(Fighter& f) {
+    if (!f.playing("snd_tavrin_vorsa_charge")) {
+        f.play("snd_tavrin_vorsa_charge");
+        f.play("snd_tavrin_vorsa_charge_2");
+    }
+    anim_numbs(f, 51, 53, 0.5);
+    f.special_true = 1;
+    f.xspeed = 0;
+    if (at_frame(f, 53)) {
+        make_effect(f, "smoke", f.x, f.y - 10);
+        f.clone.clear();
+    }
+}
+
+void special_2_2(Fighter& f) {
+    flag(f, "special_2_1") = 0;
+    if (!rush_in(f, 54)) return;
+    if (eng::lt(gap_to_opponent(f), 35)) {
+        anim_numbs(f, 56, 58, 0.5);
+    } else {
+        hold_frame(f, 55);
+    }
+    if (eq(f.snd, 0) && !f.playing("snd_tavrin_vorsa")) {
+        f.play("snd_tavrin_vorsa");
+        f.snd = 1;
+    }
+    snap_to_opponent(f);
+    strike(f, HitKind::special, 30);
+    f.xspeed = 0;
+    if (at_frame(f, 58)) {
+        flag(f, "special_2_2") = 0;
+        flag(f, "special_2_3") = 1;
+    }
+}
+
+void special_2_3(Fighter& f) {
+    f.depth -= 10;
+    anim_numbs(f, 59, 64, 0.5);
+    if (!at_frame(f, 64)) return;
+    finisher(f, 30, 20, 10);
+    f.stop_sound("snd_tavrin_vorsa_charge_2");
+    f.special_2 = 0;
+    flag(f, "special_2_3") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- special 3, the claw rush
+
+void special_3_start(Fighter& f) {
+    staged_start(f, 5000);
+    f.special_true = 1;
+    anim_numbs(f, 82, 86, 0.4);
+    f.play_once("snd_tavrin_tarnek_claw");
+    if (!at_frame(f, 86)) return;
+    f.special_3 = 0;
+    flag(f, "special_3_1") = 1;
+    f.xspeed = 0;
+    f.timer[5] = 5;
+}
+
+void special_3_1(Fighter& f) {
+    if (!rush_in(f, 87, f.is_player() ? 110 : 210)) return;
+    hold_frame(f, eng::lt(gap_to_opponent(f), 46) ? 88 : 87);
+    snap_to_opponent(f);
+    strike(f, HitKind::special, 30);
+    f.xspeed = 0;
+}
+
+void special_3_2(Fighter& f) {
+    anim_numbs(f, 89, 91, 0.5);
+    const Fighter* o = f.opponent();
+    if (o && eq(o->hurt, 3)) f.play_once("snd_tavrin_tarnek_claw_attack");
+    if (!at_frame(f, 91)) return;
+    finisher(f, 30, 20, 10);
+    flag(f, "special_3_2") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- special 4, the spiral barrage
+
+void special_4_start(Fighter& f) {
+    staged_start(f, 100);
+    G().special_color = kWhite;
+    f.cam_shake = 1;
+    anim_numbs(f, 46, 49, 0.3);
+    if (!at_frame(f, 49)) return;
+    flag(f, "special_4_1") = 1;
+    smokes_behind(f);  // the smokes clear special_4, which ends this phase
+    f.xspeed = 0;
+    f.timer[4] = 50;
+}
+
+void special_4_1(Fighter& f) {
+    f.play_once("snd_tavrin_welko_golvi_shuriken");
+    if (!f.playing("snd_tavrin_vorsa_charge")) {
+        f.play("snd_tavrin_vorsa_charge");
+        f.play("snd_tavrin_welko_charge");
+    }
+    anim_numbs(f, 93, 97, 0.5);
+    f.special_true = 1;
+    f.xspeed = 0;
+    if (!at_frame(f, 97)) return;
+    flag(f, "special_4_1_2") = 1;
+    smokes_behind(f);
+}
+
+void special_4_1_2(Fighter& f) {
+    anim_numbs(f, 98, 103, 0.6);
+    f.xspeed = 0;
+}
+
+void special_4_2(Fighter& f) {
+    flag(f, "special_4_1_2") = 0;
+    if (!rush_in(f, 104)) return;
+    if (eng::lt(gap_to_opponent(f), 46)) {
+        anim_numbs(f, 106, 108, 0.5);
+    } else {
+        hold_frame(f, 105);
+    }
+    snap_to_opponent(f);
+    Fighter* o = f.opponent();
+    // The recoil: thrown back away from the opponent and left lying.
+    f.dir = o ? o->facing() : -f.facing();
+    f.xpawer = 30;
+    f.ypawer = 0;
+    defeat(f);
+    f.fall = 1;
+    f.timer[0] = 17;
+    f.timer[8] = 40;
+    if (f.is_player()) f.can_att = 1;
+    f.snd = 0;
+    if (o) make_effect(f, "tavrin_vorsa", o->x, o->y);
+    if (eng::lt(G().special_alpha, 1)) G().special_alpha += 0.1;
+    if (eng::ge(G().special_alpha, 1)) {
+        flag(f, "special_4_1") = 0;
+        flag(f, "special_4_2") = 0;
+        f.cam_shake = 0;
+        if (!f.is_player()) f.can_att = 1;
+    }
+}
+
+// ---------------------------------------------------------------- the spiral blast
+
+// Stands at the opponent for 35 Steps, then fells it with a fall hitbox and ends; its
+// end lifts the white-out and ends the staged special.
+class Vorsa : public eng::Instance {
+public:
+    explicit Vorsa(Side s) : side(s) {}
+    const Side side;
+    double animation_start = 0, animation_final = 0, animation_speed = 0, animation_current = 0;
+
+    void on_create() override {
+        anim_init(*this);
+        alpha = 0.1;
+        sprite = world().assets().sprite("spr_vorsa");
+    }
+    void on_step() override {
+        anim_check(*this);
+        if (at_frame(*this, 17)) {
+            const Fighter* own = side_fighter(side);
+            const Fighter* opp = side_fighter(other(side));
+            if (opp) make_hitbox(side, HitKind::fall, opp->x, opp->y, own ? own->facing() : 1, 40, 10);
+            destroy();
+            return;
+        }
+        anim_numbs(*this, 0, 17, 0.5);
+    }
+    void on_destroy() override {
+        G().special_alpha = 0;
+        if (Fighter* opp = side_fighter(other(side))) opp->control = 1;
+        if (Fighter* own = side_fighter(side)) own->special_true = 0;
+    }
+    void on_draw() override {
+        eng::Draw& d = world().draw();
+        d.set_blend(eng::Blend::additive);
+        d.sprite(sprite, frame, x, y, 1, 1, 0, 16776960, alpha);
+        d.set_blend(eng::Blend::normal);
+    }
+};
+
+SpecialMoves tavrin_moves() {
+    SpecialMoves m;
+    m.phases = {
+        {.flag = "special_1", .guards = kOnGround, .ai_extra = kAiStartExtra, .body = special_1_start},
+        {.flag = "special_2",
+         .guards = kStartGuards,
+         .player_extra = kNoSpecial4,
+         .ai_extra = kAiStartExtra,
+         .body = special_2_start},
+        {.flag = "special_2_1", .guards = kOwnUp | kOpponentUp, .ai_extra = kAiPhaseExtra, .body = special_2_1},
+        {.flag = "special_2_2", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_2_2},
+        {.flag = "special_2_3", .guards = kOwnUp, .body = special_2_3},
+        {.flag = "special_3", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_3_start},
+        {.flag = "special_3_1", .guards = kOwnUp, .ai_extra = kAiPhaseExtra | kOpponentUp, .body = special_3_1},
+        {.flag = "special_3_2", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_3_2},
+        {.flag = "special_4", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_4_start},
+        {.flag = "special_4_1", .guards = kOwnUp | kOpponentUp, .ai_extra = kAiPhaseExtra, .body = special_4_1},
+        {.flag = "special_4_1_2", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_4_1_2},
+        {.flag = "special_4_2", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_4_2},
+    };
+    m.timer5 = {{.from = "special_2_1", .to = "special_2_2"}, {.from = "special_3_1", .to = "special_3_2"}};
+    m.timer4 = {{.from = "", .to = "special_4_2"}};
+    return m;
+}
+
+}  // namespace
+
+void install_tavrin_specials(eng::World& w) {
+    register_specials("tavrin", tavrin_moves());
+    for (Side s : {Side::player, Side::enemy})
+        w.define({.name = side_type(s, "tavrin_vorsa"),
+                  .sprite = "spr_vorsa",
+                  .depth = -8,
+                  .make = [s] { return std::make_unique<Vorsa>(s); }});
+}
+
+}  // namespace game

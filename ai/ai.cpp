@@ -1,9 +1,212 @@
-// Placeholder decisions: the computer fighter stands still until its decision layer exists.
+// The computer opponent's decisions: one attack pacing and one movement algorithm shared
+// by every computer fighter, each reading its character's row of the profile table.
 #include "ai/ai.h"
+
+#include "ai/ai_profile.h"
+#include "core/character.h"
+#include "core/combat/specials.h"
+#include "core/fighter.h"
+#include "engine/num.h"
+#include "engine/world.h"
 
 namespace game {
 
-void ai_attack(Fighter&) {}
-void ai_movement(Fighter&) {}
+namespace {
+
+using eng::eq;
+using eng::gt;
+using eng::le;
+using eng::lt;
+
+// Timers of the computer side.
+constexpr int kComboResetTimer = 0;
+constexpr int kAttackReadyTimer = 1;
+constexpr int kAttackPaceTimer = 9;
+constexpr int kDecisionPaceTimer = 10;
+constexpr int kCooldownTimer = 11;
+
+// The computer side's next press comes sooner than the player's (who divides by 2).
+constexpr double kAttackReadyDivisor = 1.8;
+
+bool on(double flag) { return eq(flag, 1); }
+bool any_start_flag(const Fighter& f) {
+    return on(f.special_1) || on(f.special_2) || on(f.special_3) || on(f.special_4);
+}
+
+const AiProfile& profile_of(const Fighter& f) { return ai_profile(f.ch.key); }
+
+// ---------------------------------------------------------------- attack pacing
+
+// One combo hit: the guard ends, the hit's timers are armed and its sounds play.
+// `pace` is the upper end of the draw of timer 9.
+void swing(Fighter& f, const AiAttack& a, int pace) {
+    f.can_att = 0;
+    f.block = 0;
+    f.depth = -7;
+    f.combo += 1;
+    f.xspeed = 0;
+    f.timer[kAttackPaceTimer] = f.world().random().whole(pace);
+    const int k = static_cast<int>(eng::clamp(f.combo, 1, 3)) - 1;
+    const double d = a.durations[static_cast<size_t>(k)];
+    f.timer[kComboResetTimer] = d;
+    f.timer[kAttackReadyTimer] = d / kAttackReadyDivisor;
+    if (!any_start_flag(f)) {
+        for (const auto& s : a.sounds[static_cast<size_t>(k)]) f.play(s);
+    } else if (k == 0) {
+        f.play("snd_special");
+    }
+}
+
+// Rule A: a swing at the player fighter standing within reach.
+bool may_swing_at_player(const Fighter& f, const Fighter& pl) {
+    return on(f.ground) && on(f.control) && gt(f.hp, 0) && on(f.can_att) && eq(f.hurt, 0) &&
+           lt(gap_to_opponent(f), kSwingGap) && eq(pl.fall, 0) && lt(f.timer[kAttackPaceTimer], 20) &&
+           eq(pl.special_true, 0) && eq(f.fall, 0) && lt(f.combo, f.max_combo);
+}
+
+// Rule B: a swing at the player's clone standing within reach, whatever the fighter's state.
+bool may_swing_at_clone(const Fighter& f, const Fighter& pl) {
+    eng::World& w = f.world();
+    const eng::TypeId clones = f.ids().opponent_clone;
+    return w.exists(clones) && lt(w.distance(f, clones), kCloneSwingGap) && eq(f.fall, 0) &&
+           lt(f.timer[kAttackPaceTimer], 10) && eq(pl.special_true, 0) && gt(f.hp, 0) &&
+           lt(f.combo, f.max_combo);
+}
+
+// ---------------------------------------------------------------- movement
+
+void walk_in(Fighter& f) {
+    f.xspeed = any_start_flag(f) ? 0 : f.facing() * kWalkSpeed;
+    f.block = 0;
+}
+
+void charge_rule(Fighter& f) { f.chakra_charge = lt(f.cha, f.max_cha) ? 1 : 0; }
+
+// What every special start needs of the fighter itself.
+bool may_start(const Fighter& f, double cost) {
+    return lt(f.timer[kCooldownTimer], 10) && !lt(f.cha, cost) && on(f.ground) && eq(f.chakra_charge, 0);
+}
+
+bool player_up(const Fighter& pl) { return on(pl.ground) && eq(pl.fall, 0); }
+
+// Starts special n: its sound, the cool-down, the payment with the held chakra bar,
+// the start flag; specials 2 to 4 take the player's control.
+void start_special(Fighter& f, Fighter& pl, int n, double cost) {
+    f.play("snd_special");
+    f.timer[kCooldownTimer] = f.world().random().whole(360);
+    pay_special(f, n, cost);  // chakra, the HUD drop timer, dropChakra, timer 3 = 30, the flag
+    f.xspeed = 0;
+    f.dash = 0;
+    if (n != 1) pl.control = 0;
+    f.chakra_charge = 0;
+}
+
+// Step 2: a decision, at random moments, only beyond the decision gap.
+void decide(Fighter& f, Fighter& pl, const AiMovement& m, double gap) {
+    if (!gt(gap, kDecisionGap) || !lt(f.timer[kDecisionPaceTimer], 10)) return;
+    f.timer[kDecisionPaceTimer] = f.world().random().whole(60);
+    switch (static_cast<int>(f.movement)) {
+        case 1:
+        case 2:
+        case 5:
+        case 6:
+            walk_in(f);
+            break;
+        case 3:
+            if (on(pl.ground) && may_start(f, kAiSpecialCost[2])) start_special(f, pl, 2, kAiSpecialCost[2]);
+            break;
+        case 4:
+            if (may_start(f, kAiSpecialCost[1]) && (!m.sp1_needs_player_up || player_up(pl)) &&
+                le(gap, m.sp1_reach))
+                start_special(f, pl, 1, kAiSpecialCost[1]);
+            break;
+        case 7:
+            charge_rule(f);
+            break;
+        case 8:
+            if (player_up(pl) && may_start(f, kAiSpecialCost[3])) start_special(f, pl, 3, kAiSpecialCost[3]);
+            break;
+        case 9:
+            if (player_up(pl) && may_start(f, kAiSpecialCost[4]) && (!m.sp4_needs_damage || lt(f.hp, f.max_hp)))
+                start_special(f, pl, 4, kAiSpecialCost[4]);
+            break;
+        default:
+            break;
+    }
+}
+
+// Step 3: the player lies knocked down.
+void answer_player_down(Fighter& f, Fighter& pl, const AiMovement& m) {
+    if (!on(pl.fall)) return;
+    f.movement_fall = f.world().random().pick({1, 2, 3});
+    const int pick = static_cast<int>(f.movement_fall);
+    if (pick == 3) {
+        f.xspeed = 0;
+    } else if (pick == 1 && m.down_rule == DownRule::special_1_for_1000) {
+        if (may_start(f, kAiDownSpecialCost)) start_special(f, pl, 1, kAiDownSpecialCost);
+    } else {
+        charge_rule(f);
+    }
+}
+
+// Step 4: the player is in the air; jump with it when close, else stand.
+void answer_player_airborne(Fighter& f, const Fighter& pl, double gap) {
+    if (!eq(pl.ground, 0)) return;
+    if (lt(gap, kCloseGap) && on(f.ground) && eq(pl.fall, 0)) {
+        f.ground = 0;
+        f.yspeed = kJumpSpeed;
+    }
+    f.xspeed = 0;
+}
+
+// Step 6: charging fills the chakra; otherwise the charge voice is re-armed.
+void own_charging(Fighter& f) {
+    if (on(f.chakra_charge)) {
+        f.cha += 100;
+        f.cha_damage += 100;
+        f.xspeed = 0;
+        f.dash = 0;
+    } else {
+        f.snd = 0;
+    }
+}
+
+// Step 7: the guard when close, paced by the shared cool-down.
+void guard(Fighter& f, double gap) {
+    if (!lt(gap, kCloseGap) || !on(f.ground) || !le(f.timer[kCooldownTimer], 2)) return;
+    f.timer[kCooldownTimer] = f.world().random().whole(160);
+    f.block = 1;
+    f.chakra_charge = 0;
+    f.xspeed = 0;
+}
+
+}  // namespace
+
+void ai_attack(Fighter& f) {
+    Fighter* pl = f.opponent();
+    if (!pl) return;
+    const AiAttack& a = profile_of(f).attack;
+    if (may_swing_at_player(f, *pl)) swing(f, a, 60);
+    if (may_swing_at_clone(f, *pl)) swing(f, a, 160);
+}
+
+void ai_movement(Fighter& f) {
+    Fighter* pl = f.opponent();
+    if (!on(f.control) || !pl) {
+        f.xspeed = 0;
+        f.dash = 0;
+        return;
+    }
+    const AiMovement& m = *profile_of(f).movement;
+    const double gap = gap_to_opponent(f);  // nothing below moves either fighter
+    f.movement = f.world().random().pick(m.bag);  // 1
+    decide(f, *pl, m, gap);                       // 2
+    answer_player_down(f, *pl, m);                // 3
+    answer_player_airborne(f, *pl, gap);          // 4
+    if (on(pl->chakra_charge)) walk_in(f);        // 5
+    own_charging(f);                              // 6
+    guard(f, gap);                                // 7
+    if (gt(f.hurt, 0) || on(f.fall) || on(f.standup)) f.can_att = 0;  // 8
+}
 
 }  // namespace game

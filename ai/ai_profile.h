@@ -1,0 +1,67 @@
+#pragma once
+// The per-character parameters of the computer opponent.
+//
+// Every computer fighter runs the same attack pacing and the same movement decisions
+// (ai/ai.cpp); a character only brings the numbers below: the durations and sounds of its
+// three combo hits, and one of the nine movement parameter sets (its bag of picks, the
+// extra conditions of its specials 1 and 4, and its rule while the player lies down).
+#include <array>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The attack pacing of one character: per combo hit its duration in steps and the
+// sounds of the swing (swing sound, then voice, each once; may be fewer).
+struct AiAttack {
+    std::array<double, 3> durations{7, 12, 18};
+    std::array<std::vector<std::string>, 3> sounds;
+};
+
+// What a character does while the player fighter lies knocked down.
+enum class DownRule {
+    standard,           // picks 1, 2: charge; pick 3: stand still
+    special_1_for_1000, // pick 1 starts special 1 for 1000 chakra; pick 2 charges; pick 3 stands
+};
+
+// One of the movement parameter sets.
+struct AiMovement {
+    const char* name;           // the character whose set it is
+    std::vector<int> bag;       // uniform pick each step; repeated entries weigh more
+    // Special 1 (pick 4): extra conditions besides chakra, cool-down, ground and not charging.
+    bool sp1_needs_player_up;   // the player on the ground and not knocked down
+    double sp1_reach;           // at most this gap to the player (px); kNoReach = no limit
+    // Special 4 (pick 9): only while the fighter has lost hit points.
+    bool sp4_needs_damage;
+    DownRule down_rule;
+};
+
+inline constexpr double kNoReach = 1.0e12;
+
+struct AiProfile {
+    std::string key;            // roster key
+    AiAttack attack;
+    const AiMovement* movement; // one of the nine sets
+};
+
+// The profile of a roster key; throws std::runtime_error naming an unknown key.
+const AiProfile& ai_profile(const std::string& key);
+// The nine movement sets by name ("kelmor", "tavrin", ...), nullptr for another name.
+const AiMovement* ai_movement_set(const std::string& name);
+
+// Chakra cost of each special when the computer starts it from a decision (index 1..4),
+// and of tavrin's special 1 while the player lies down.
+inline constexpr double kAiSpecialCost[5] = {0, 3000, 3000, 4000, 9000};
+inline constexpr double kAiDownSpecialCost = 1000;
+
+// The three values every computer fighter passes to its movement function.
+inline constexpr double kJumpSpeed = -25;  // px per step, upward
+inline constexpr double kWalkSpeed = 16;   // px per step along the facing
+
+// Distances of the decisions, in px of bounding-box gap.
+inline constexpr double kDecisionGap = 30;   // decisions only beyond this gap
+inline constexpr double kCloseGap = 40;      // guard and jump within (below) this gap
+inline constexpr double kSwingGap = 15;      // swing at the player below this gap
+inline constexpr double kCloneSwingGap = 10; // swing at the player's clone below this gap
+
+}  // namespace game

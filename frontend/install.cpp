@@ -1,11 +1,22 @@
 #include "engine/world.h"
+#include "frontend/menu_globals.h"
+#include "frontend/screens.h"
 #include "game/game.h"
 
 namespace game {
 
-// Placeholder until the front end is built: the pause controller exists and does nothing.
+// The front end: the splash, the menus, character and stage select, the pause mechanism,
+// the move list and the credits.
 void install_frontend(eng::World& w) {
-    w.define({.name = "pause", .make = [] { return std::make_unique<eng::Instance>(); }});
+    frontend::reset_menu_globals();
+    frontend::install_splash(w);
+    frontend::install_main_menu(w);
+    frontend::install_play_menu(w);
+    frontend::install_character_select(w);
+    frontend::install_stage_select(w);
+    frontend::install_pause(w);
+    frontend::install_move_list(w);
+    frontend::install_credits(w);
 }
 
 }  // namespace game

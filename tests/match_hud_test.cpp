@@ -17,7 +17,7 @@ namespace {
 
 struct BarCase {
     double value, max;
-    double part;  // expected width of the filled part in sprite px (0 = not drawn)
+    double share;  // expected filled share of the bar's width (0 = no part drawn)
 };
 
 class MatchHudBars : public ::testing::TestWithParam<BarCase> {};
@@ -30,6 +30,7 @@ TEST_P(MatchHudBars, ClampAndCutTheFilledFrame) {
     eng::Instance* self = ensure(gw, "control_controller");
     const eng::SpriteId bar = gw.w().assets().sprite("spr_player_health_full");
     const double sw = gw.w().draw().sprite_width(bar), sh = gw.w().draw().sprite_height(bar);
+    const double part = c.share * sw;
 
     for (bool enemy : {false, true}) {
         rec.calls.clear();
@@ -38,7 +39,7 @@ TEST_P(MatchHudBars, ClampAndCutTheFilledFrame) {
         else
             game::player_draw_health(*self, 100, 40, bar, c.value, c.max);
         const auto draws = rec.room_draws();
-        ASSERT_EQ(draws.size(), c.part > 0 ? 2u : 1u) << "enemy " << enemy;
+        ASSERT_EQ(draws.size(), c.share > 0 ? 2u : 1u) << "enemy " << enemy;
         // The empty frame, whole, at the point, scaled 0.8.
         EXPECT_FALSE(draws[0].part);
         EXPECT_EQ(draws[0].frame, 1);
@@ -46,19 +47,19 @@ TEST_P(MatchHudBars, ClampAndCutTheFilledFrame) {
         EXPECT_DOUBLE_EQ(draws[0].y, 40);
         EXPECT_DOUBLE_EQ(draws[0].xscale, 0.8);
         EXPECT_DOUBLE_EQ(draws[0].yscale, 0.8);
-        if (c.part <= 0) continue;
+        if (c.share <= 0) continue;
         const eng::SpriteDraw& f = draws[1];
         EXPECT_TRUE(f.part);
         EXPECT_EQ(f.frame, 0);
-        EXPECT_NEAR(f.part_width, c.part, 1e-9);
+        EXPECT_NEAR(f.part_width, part, 1e-9);
         EXPECT_DOUBLE_EQ(f.part_top, 0);
         EXPECT_DOUBLE_EQ(f.part_height, sh);
         EXPECT_DOUBLE_EQ(f.xscale, 0.8);
         EXPECT_DOUBLE_EQ(f.y, 40);
         if (enemy) {
             // The computer's bar keeps its right end and empties toward it.
-            EXPECT_NEAR(f.part_left, sw - c.part, 1e-9);
-            EXPECT_NEAR(f.x, 100 + (sw - c.part) * 0.8, 1e-9);
+            EXPECT_NEAR(f.part_left, sw - part, 1e-9);
+            EXPECT_NEAR(f.x, 100 + (sw - part) * 0.8, 1e-9);
         } else {
             EXPECT_DOUBLE_EQ(f.part_left, 0);
             EXPECT_DOUBLE_EQ(f.x, 100);
@@ -66,10 +67,9 @@ TEST_P(MatchHudBars, ClampAndCutTheFilledFrame) {
     }
 }
 
-// The HUD sprites are 180 px wide.
 INSTANTIATE_TEST_SUITE_P(Values, MatchHudBars,
-                         ::testing::Values(BarCase{100000, 100000, 180}, BarCase{150000, 100000, 180},
-                                           BarCase{25000, 100000, 45}, BarCase{1, 10000, 0.018},
+                         ::testing::Values(BarCase{100000, 100000, 1}, BarCase{150000, 100000, 1},
+                                           BarCase{25000, 100000, 0.25}, BarCase{1, 10000, 0.0001},
                                            BarCase{0, 10000, 0}, BarCase{-3000, 10000, 0}));
 
 // --- touch keys
@@ -105,8 +105,8 @@ TEST(MatchTouchKeys, PhonesDeclareAllSevenAtTheirPlacesWhileTheFightRuns) {
             EXPECT_EQ(keys[i].code, kLayout[i].code);
             EXPECT_DOUBLE_EQ(keys[i].x1, kLayout[i].x);
             EXPECT_DOUBLE_EQ(keys[i].y1, kLayout[i].y);
-            EXPECT_NEAR(keys[i].x2 - keys[i].x1, 48 * 1.8, 1e-9);
-            EXPECT_NEAR(keys[i].y2 - keys[i].y1, 48 * 1.8, 1e-9);
+            EXPECT_NEAR(keys[i].x2 - keys[i].x1, gw.w().draw().sprite_width(gui[i].sprite) * 1.8, 1e-9);
+            EXPECT_NEAR(keys[i].y2 - keys[i].y1, gw.w().draw().sprite_height(gui[i].sprite) * 1.8, 1e-9);
             EXPECT_DOUBLE_EQ(gui[i].x, kLayout[i].x);
             EXPECT_DOUBLE_EQ(gui[i].y, kLayout[i].y);
             EXPECT_DOUBLE_EQ(gui[i].xscale, 1.8);

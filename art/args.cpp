@@ -1,0 +1,73 @@
+#include "art/args.h"
+
+#include <cstdlib>
+
+namespace art {
+
+Args::Args(const std::vector<std::string>& words) {
+    for (const auto& w : words) {
+        const auto eq = w.find('=');
+        if (eq == std::string::npos) plain_.push_back(w);
+        else values_[w.substr(0, eq)] = w.substr(eq + 1);
+    }
+}
+
+std::string Args::text(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    std::string s = it->second;
+    for (char& c : s)
+        if (c == '_') c = ' ';
+    return s;
+}
+
+double Args::number(const std::string& key, double fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    char* end = nullptr;
+    const double v = std::strtod(it->second.c_str(), &end);
+    return end && *end == 0 ? v : fallback;
+}
+
+Color Args::color(const std::string& key, Color fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.size() != 6) return fallback;
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(it->second.c_str(), &end, 16);
+    return end && *end == 0 ? rgb(static_cast<uint32_t>(v)) : fallback;
+}
+
+std::vector<std::pair<int, int>> Args::ranges(const std::string& key) const {
+    std::vector<std::pair<int, int>> out;
+    auto it = values_.find(key);
+    if (it == values_.end()) return out;
+    const std::string& s = it->second;
+    size_t pos = 0;
+    while (pos <= s.size()) {
+        size_t comma = s.find(',', pos);
+        if (comma == std::string::npos) comma = s.size();
+        const std::string part = s.substr(pos, comma - pos);
+        const auto dash = part.find('-');
+        const int a = std::atoi(part.substr(0, dash).c_str());
+        const int b = dash == std::string::npos ? a : std::atoi(part.substr(dash + 1).c_str());
+        if (!part.empty() && b >= a) out.emplace_back(a, b);
+        pos = comma + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> Args::list(const std::string& key) const {
+    std::vector<std::string> out;
+    const std::string s = text(key);
+    if (s.empty()) return out;
+    size_t pos = 0;
+    while (true) {
+        const size_t bar = s.find('|', pos);
+        out.push_back(s.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos));
+        if (bar == std::string::npos) break;
+        pos = bar + 1;
+    }
+    return out;
+}
+
+}  // namespace art

@@ -1,0 +1,35 @@
+#pragma once
+// Placeholder fighters: a jointed figure in a character's colours whose pose follows the
+// role of each frame of its sheet (idle, walk, guard, jump, combo hit, stagger, knock-down,
+// charge, intro, victory, special), so that a fight can be followed with no real art.
+#include <string>
+
+#include "art/args.h"
+#include "art/canvas.h"
+
+namespace art {
+
+enum class Role { idle, walk, guard, rise, fall, combo, hurt, down_air, down, standup, charge, intro, victory, special };
+
+// What one frame of a sheet shows.
+struct FrameRole {
+    Role role = Role::special;
+    double t = 0;     // position inside the role's frame range, 0 at its first frame, 1 at its last
+    int variant = 0;  // which range of the role (the combo's first, second or third hit ...)
+};
+
+// Reads the role of a frame from a fighter row's ranges (idle=0-3 walk=4-9 combo=13-16,17-23 ...).
+// A frame that no range names is a special-move frame.
+FrameRole role_of(const Args& args, int frame);
+
+// A character's colours.
+struct Palette {
+    Color body, trim, skin, hair, accent;
+};
+Palette palette_of(const Args& args);
+
+// Draws the figure with its feet at (foot_x, foot_y), facing right, `scale` times the
+// sheet size (standing height about 70 px at scale 1).
+void draw_figure(Canvas& c, double foot_x, double foot_y, double scale, const Palette& p, const FrameRole& r, int frame);
+
+}  // namespace art

@@ -1,0 +1,492 @@
+#include "art/generate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/args.h"
+#include "art/figure.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+const Color kInk = rgb(0x101018);
+
+double progress(int frame, int frames) { return frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0; }
+
+// Writes a caption centred at (cx, cy), shrunk to fit max_w, with a dark outline.
+void caption(Canvas& c, CaptionFont* font, const std::string& text, double cx, double cy, int size, Color col,
+             double max_w = 1e9) {
+    if (!font || text.empty()) return;
+    Canvas t = font->render(text, size, col);
+    while (t.width() > max_w && size > 8) {
+        size = size * 9 / 10;
+        t = font->render(text, size, col);
+    }
+    Canvas o = font->render(text, size, kInk);
+    const int x = static_cast<int>(cx - t.width() / 2.0), y = static_cast<int>(cy - t.height() / 2.0);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (dx * dx + dy * dy <= 5) c.draw(o, x + dx, y + dy);
+    c.draw(t, x, y);
+}
+
+void rounded_panel(Canvas& c, double x1, double y1, double x2, double y2, double r, Color fill, Color edge, double edge_w) {
+    auto body = [&](double inset, Color col) {
+        const double rr = std::max(0.0, r - inset);
+        c.fill_rect(x1 + inset + rr, y1 + inset, x2 - inset - rr, y2 - inset, col);
+        c.fill_rect(x1 + inset, y1 + inset + rr, x1 + inset + rr, y2 - inset - rr, col);
+        c.fill_rect(x2 - inset - rr, y1 + inset + rr, x2 - inset, y2 - inset - rr, col);
+        c.fill_circle(x1 + inset + rr, y1 + inset + rr, rr, col);
+        c.fill_circle(x2 - inset - rr, y1 + inset + rr, rr, col);
+        c.fill_circle(x1 + inset + rr, y2 - inset - rr, rr, col);
+        c.fill_circle(x2 - inset - rr, y2 - inset - rr, rr, col);
+    };
+    body(0, edge);
+    body(edge_w, fill);
+}
+
+// The palette and name of a roster key, read from its fighter sheet's row.
+struct Character {
+    Palette palette;
+    std::string name;
+    Args args{{}};
+};
+Character character(const eng::Assets& assets, const std::string& key) {
+    Character ch;
+    const eng::SpriteId id = assets.find_sprite("spr_" + key);
+    if (id != eng::kNone) ch.args = Args(assets.sprite_at(id).args);
+    ch.palette = palette_of(ch.args);
+    ch.name = key;
+    if (!ch.name.empty()) ch.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(ch.name[0])));
+    return ch;
+}
+
+std::string key_at(const Args& a, int frame) {
+    const auto& keys = a.plain();
+    if (keys.empty()) return "";
+    return keys[static_cast<size_t>(frame) % keys.size()];
+}
+
+// ------------------------------------------------------------------ fighters and people
+
+void fighter(Canvas& c, const Args& a, int frame) {
+    const double s = c.height() / 80.0;
+    draw_figure(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), role_of(a, frame), frame);
+}
+
+void portrait(Canvas& c, const eng::Assets& assets, const Args& a, int frame, CaptionFont* font) {
+    const std::string key = key_at(a, frame);
+    const Character ch = character(assets, key);
+    const double w = c.width(), h = c.height();
+    rounded_panel(c, 0, 0, w, h, w * 0.12, shade(ch.palette.body, 0.45), shade(ch.palette.trim, 0.9), std::max(1.0, w * 0.04));
+    // A bust: the figure's upper body, large.
+    FrameRole r{Role::intro, 0, 0};
+    const double s = h / 40.0;
+    Canvas bust(c.width(), c.height());
+    draw_figure(bust, w / 2, h + 24 * s, s, ch.palette, r, 0);
+    c.draw(bust, 0, 0);
+    caption(c, font, key.empty() ? "?" : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))),
+            w * 0.2, h * 0.2, std::max(8, static_cast<int>(h * 0.3)), rgb(0xffffff));
+    if (a.has("names") || h >= 120) caption(c, font, ch.name, w / 2, h * 0.88, std::max(8, static_cast<int>(h * 0.12)), rgb(0xffffff), w * 0.9);
+}
+
+void preview(Canvas& c, const eng::Assets& assets, const Args& a, int frame, CaptionFont* font) {
+    const std::string key = key_at(a, frame);
+    const Character ch = character(assets, key);
+    const double w = c.width(), h = c.height();
+    c.glow(w / 2, h * 0.6, w * 0.5, with_alpha(ch.palette.accent, 0.5));
+    const double s = (h * 0.8) / 75.0;
+    draw_figure(c, w / 2, h * 0.88, s, ch.palette, FrameRole{Role::victory, 1, 0}, 0);
+    caption(c, font, ch.name, w / 2, h * 0.94, std::max(10, static_cast<int>(h * 0.07)), rgb(0xffffff), w);
+}
+
+// ------------------------------------------------------------------ effects
+
+void effect(Canvas& c, const Args& a, int frame, int frames) {
+    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2, r0 = std::min(w, h) / 2;
+    const double t = progress(frame, frames);
+    const Color col = a.color("color", rgb(0xc0c0c0));
+    const Color col2 = a.color("color2", shade(col, 1.5));
+    const std::string shape = a.text("shape", "orb");
+    const double fade = 1 - 0.6 * t;
+    if (shape == "puff") {
+        for (int i = 0; i < 6; ++i) {
+            const double ang = i * kPi / 3 + t;
+            const double d = r0 * (0.15 + 0.45 * t);
+            c.fill_circle(cx + std::cos(ang) * d, cy + std::sin(ang) * d * 0.7, r0 * (0.25 + 0.2 * t), with_alpha(col, 0.8 * fade));
+        }
+        c.fill_circle(cx, cy, r0 * (0.3 + 0.2 * t), with_alpha(col2, 0.8 * fade));
+    } else if (shape == "splash") {
+        c.fill_ellipse(cx, cy + r0 * 0.3, r0 * (0.3 + 0.5 * t), r0 * (0.15 + 0.2 * t), with_alpha(col, fade));
+        for (int i = 0; i < 7; ++i) {
+            const double ang = -kPi * (0.1 + 0.8 * i / 6.0);
+            const double d = r0 * (0.2 + 0.7 * t);
+            c.fill_circle(cx + std::cos(ang) * d, cy + r0 * 0.3 + std::sin(ang) * d, r0 * 0.1 * (1.2 - t), with_alpha(col, fade));
+        }
+    } else if (shape == "burst") {
+        const double rr = r0 * (0.3 + 0.65 * t);
+        for (int i = 0; i < 10; ++i) {
+            const double ang = i * kPi / 5 + frame * 0.3;
+            c.line(cx, cy, cx + std::cos(ang) * rr, cy + std::sin(ang) * rr, r0 * 0.12, with_alpha(col, fade));
+        }
+        c.glow(cx, cy, rr, with_alpha(col2, fade));
+        c.fill_circle(cx, cy, rr * 0.35 * (1 - t * 0.7), with_alpha(rgb(0xffffe0), fade));
+    } else if (shape == "streak") {
+        const std::string dir = a.text("dir", "up");
+        double dx = 0, dy = -1;
+        if (dir == "left_up") dx = -0.7, dy = -0.7;
+        if (dir == "right_up") dx = 0.7, dy = -0.7;
+        if (dir == "left") dx = -1, dy = 0;
+        if (dir == "right") dx = 1, dy = 0;
+        for (int i = 0; i < 4; ++i) {
+            const double back = r0 * (0.2 + 0.22 * i);
+            c.fill_circle(cx - dx * back, cy - dy * back, r0 * (0.28 - 0.05 * i), with_alpha(col, (0.9 - 0.2 * i) * fade));
+        }
+        c.fill_circle(cx + dx * r0 * 0.2, cy + dy * r0 * 0.2, r0 * 0.3, with_alpha(col2, fade));
+    } else if (shape == "aura") {
+        const double flick = 0.85 + 0.15 * std::sin(frame * 1.7);
+        c.fill_ellipse(cx, cy, r0 * 0.55 * flick, r0 * 0.95, with_alpha(col, 0.45));
+        c.fill_ellipse(cx, cy + r0 * 0.1, r0 * 0.35 * flick, r0 * 0.75, with_alpha(col2, 0.5));
+        for (int i = 0; i < 5; ++i) {
+            const double x = cx + (i - 2) * r0 * 0.2, top = cy - r0 * (0.6 + 0.35 * std::sin(frame * 0.9 + i * 1.3));
+            c.line(x, cy + r0 * 0.5, x, top, r0 * 0.08, with_alpha(col2, 0.6));
+        }
+    } else if (shape == "dust") {
+        for (int i = 0; i < 4; ++i) {
+            const double x = cx - r0 * (0.1 + 0.25 * i) * (0.5 + t);
+            c.fill_circle(x, h * 0.8 - i * 2, r0 * (0.16 + 0.06 * i) * (0.6 + t), with_alpha(col, 0.8 * fade));
+        }
+    } else if (shape == "spark") {
+        const double rr = r0 * (0.5 + 0.4 * t);
+        for (int i = 0; i < 8; ++i) {
+            const double ang = i * kPi / 4 + 0.2;
+            const double len = rr * (i % 2 ? 0.6 : 1);
+            c.line(cx, cy, cx + std::cos(ang) * len, cy + std::sin(ang) * len, r0 * 0.1, with_alpha(col, fade));
+        }
+        c.fill_circle(cx, cy, r0 * 0.2, with_alpha(col2, fade));
+    } else if (shape == "ring") {
+        const double rr = r0 * (0.25 + 0.65 * t);
+        c.ring(cx, cy, rr, r0 * 0.14, with_alpha(col, fade));
+        c.ring(cx, cy, rr * 0.7, r0 * 0.06, with_alpha(col2, fade));
+    } else if (shape == "spin") {
+        const double ang = frame * 0.6;
+        c.ring(cx, cy, r0 * 0.75, r0 * 0.12, with_alpha(col, 0.8));
+        for (int i = 0; i < 3; ++i) {
+            const double aa = ang + i * 2 * kPi / 3;
+            c.line(cx + std::cos(aa) * r0 * 0.3, cy + std::sin(aa) * r0 * 0.3, cx + std::cos(aa) * r0 * 0.9,
+                   cy + std::sin(aa) * r0 * 0.9, r0 * 0.1, col2);
+        }
+    } else if (shape == "beast") {
+        const double run = std::sin(frame * 1.2);
+        const double bx = cx, by = cy + r0 * 0.05;
+        for (int side = 0; side < 2; ++side) {
+            const double sw = (side ? 1 : -1) * run * 0.5;
+            const Color leg = side ? col : shade(col, 0.7);
+            c.line(bx + r0 * 0.35, by, bx + r0 * (0.35 + sw * 0.4), by + r0 * 0.5, r0 * 0.11, leg);
+            c.line(bx - r0 * 0.35, by, bx - r0 * (0.35 - sw * 0.4), by + r0 * 0.5, r0 * 0.11, leg);
+        }
+        c.fill_ellipse(bx, by - r0 * 0.05, r0 * 0.55, r0 * 0.25, kInk);
+        c.fill_ellipse(bx, by - r0 * 0.05, r0 * 0.5, r0 * 0.2, col);
+        c.fill_circle(bx + r0 * 0.6, by - r0 * 0.3, r0 * 0.2, col);
+        c.triangle(bx + r0 * 0.55, by - r0 * 0.45, bx + r0 * 0.65, by - r0 * 0.7, bx + r0 * 0.72, by - r0 * 0.42, col);
+        c.fill_circle(bx + r0 * 0.68, by - r0 * 0.33, r0 * 0.05, col2);
+        c.line(bx - r0 * 0.5, by - r0 * 0.1, bx - r0 * 0.85, by - r0 * (0.35 + 0.1 * run), r0 * 0.08, col);
+    } else if (shape == "bird") {
+        const double flap = std::sin(frame * 1.3) * 0.6;
+        c.fill_ellipse(cx, cy, r0 * 0.3, r0 * 0.12, col);
+        c.fill_circle(cx + r0 * 0.32, cy - r0 * 0.05, r0 * 0.1, col);
+        c.triangle(cx + r0 * 0.4, cy - r0 * 0.08, cx + r0 * 0.55, cy - r0 * 0.02, cx + r0 * 0.4, cy + r0 * 0.02, col2);
+        c.triangle(cx - r0 * 0.15, cy, cx + r0 * 0.15, cy, cx - r0 * 0.2, cy - r0 * (0.8 * flap + 0.1), col);
+        c.triangle(cx - r0 * 0.15, cy, cx + r0 * 0.15, cy, cx - r0 * 0.35, cy + r0 * (0.6 * flap + 0.05), shade(col, 0.7));
+    } else if (shape == "snake") {
+        Canvas& k = c;
+        double px = w * 0.1, py = cy;
+        for (int i = 1; i <= 16; ++i) {
+            const double x = w * (0.1 + 0.75 * i / 16.0);
+            const double y = cy + std::sin(i * 0.8 + frame * 0.9) * r0 * 0.25;
+            k.line(px, py, x, y, r0 * 0.16, col);
+            px = x, py = y;
+        }
+        k.fill_ellipse(px + r0 * 0.05, py, r0 * 0.16, r0 * 0.12, col);
+        k.fill_circle(px + r0 * 0.1, py - r0 * 0.04, r0 * 0.035, col2);
+    } else if (shape == "blade") {
+        c.line(w * 0.05, cy, w * 0.95, cy, std::max(2.0, h * 0.12), col);
+        c.line(w * 0.05, cy - h * 0.03, w * 0.95, cy - h * 0.03, std::max(1.0, h * 0.03), col2);
+    } else if (shape == "shuriken") {
+        const double ang = frame * 0.8;
+        for (int i = 0; i < 4; ++i) {
+            const double aa = ang + i * kPi / 2;
+            c.triangle(cx + std::cos(aa + 0.5) * r0 * 0.2, cy + std::sin(aa + 0.5) * r0 * 0.2, cx + std::cos(aa - 0.5) * r0 * 0.2,
+                       cy + std::sin(aa - 0.5) * r0 * 0.2, cx + std::cos(aa) * r0 * 0.7, cy + std::sin(aa) * r0 * 0.7, col);
+        }
+        c.fill_circle(cx, cy, r0 * 0.1, kInk);
+    } else if (shape == "spear") {
+        c.line(w * 0.05, cy, w * 0.8, cy, r0 * 0.09, col);
+        c.triangle(w * 0.75, cy - r0 * 0.15, w * 0.98, cy, w * 0.75, cy + r0 * 0.15, col2);
+    } else if (shape == "pillar") {
+        double x = cx;
+        for (int i = 0; i < 8; ++i) {
+            const double y1 = h * i / 8.0, y2 = h * (i + 1) / 8.0;
+            const double nx = cx + ((i * 7 + frame * 3) % 5 - 2) * w * 0.06;
+            c.line(x, y1, nx, y2, w * 0.1, with_alpha(col, fade));
+            c.line(x, y1, nx, y2, w * 0.04, col2);
+            x = nx;
+        }
+        c.glow(cx, h * 0.9, w * 0.45, with_alpha(col, fade));
+    } else if (shape == "flame") {
+        for (int i = 0; i < 5; ++i) {
+            const double x = cx + (i - 2) * r0 * 0.28;
+            const double top = h * (0.15 + 0.25 * std::abs(std::sin(frame * 0.8 + i)));
+            c.triangle(x - r0 * 0.2, h * 0.95, x + r0 * 0.2, h * 0.95, x, top, with_alpha(col, 0.9));
+            c.triangle(x - r0 * 0.1, h * 0.95, x + r0 * 0.1, h * 0.95, x, top + h * 0.2, col2);
+        }
+    } else if (shape == "wave") {
+        const double reach = w * (0.2 + 0.75 * t);
+        for (int i = 0; i < 6; ++i) {
+            const double x = cx - reach / 2 + reach * i / 5.0;
+            const double ht = h * (0.15 + 0.2 * std::abs(std::sin(i * 1.7 + frame)));
+            c.triangle(x - w * 0.08, h, x + w * 0.08, h, x, h - ht, with_alpha(col, fade));
+        }
+        c.fill_rect(cx - reach / 2, h * 0.9, cx + reach / 2, h, with_alpha(col2, fade));
+    } else if (shape == "meteor") {
+        c.glow(cx + r0 * 0.2, cy - r0 * 0.2, r0 * 0.9, with_alpha(col2, 0.8));
+        c.fill_circle(cx, cy, r0 * 0.55, kInk);
+        c.fill_circle(cx, cy, r0 * 0.5, col);
+        c.fill_circle(cx - r0 * 0.15, cy - r0 * 0.1, r0 * 0.12, shade(col, 0.7));
+    } else if (shape == "rocks") {
+        for (int i = 0; i < 5; ++i) {
+            const double ang = i * 1.3 + frame;
+            c.fill_circle(cx + std::cos(ang) * r0 * 0.5, cy + std::sin(ang) * r0 * 0.5, r0 * (0.12 + 0.03 * (i % 3)), col);
+        }
+    } else if (shape == "leaf") {
+        for (int i = 0; i < 5; ++i) {
+            const double x = w * (0.15 + 0.17 * i) + std::sin(frame * 0.7 + i) * w * 0.05;
+            const double y = h * (0.2 + 0.15 * ((i * 3 + frame) % 5));
+            c.fill_ellipse(x, y, r0 * 0.14, r0 * 0.06, i % 2 ? col : col2);
+        }
+    } else if (shape == "band") {
+        c.fill_rect(0, h * 0.3, w, h * 0.7, with_alpha(col, 0.85));
+        c.fill_rect(0, h * 0.45, w, h * 0.55, col2);
+    } else if (shape == "figure") {
+        Palette p{col, col2, shade(col, 1.4), shade(col, 0.5), col2};
+        draw_figure(c, cx, h - 1, h / 80.0, p, FrameRole{Role::special, t, 0}, frame);
+    } else {  // orb
+        const double rr = r0 * (0.5 + 0.2 * std::sin(frame * 0.9));
+        c.glow(cx, cy, r0 * 0.95, with_alpha(col, 0.8));
+        c.fill_circle(cx, cy, rr * 0.6, col2);
+    }
+}
+
+// ------------------------------------------------------------------ HUD and touch keys
+
+void hudbar(Canvas& c, const Args& a, int frame) {
+    const double w = c.width(), h = c.height();
+    if (frame == 1) {
+        c.fill_rect(0, 0, w, h, rgb(0x202028));
+        c.fill_rect(1, 1, w - 1, h - 1, rgb(0x383842));
+        return;
+    }
+    const Color col = a.color("color", rgb(0x30d040));
+    for (int y = 0; y < c.height(); ++y) {
+        const double f = 1.25 - 0.5 * y / std::max(1.0, h - 1);
+        c.fill_rect(0, y, w, y + 1, shade(col, f));
+    }
+}
+
+void hudframe(Canvas& c, const Args& a) {
+    const double w = c.width(), h = c.height();
+    const double l = a.number("left", 4), t = a.number("top", 3), r = a.number("right", 4), b = a.number("bottom", 3);
+    const Color edge = a.color("color", rgb(0xd8c070));
+    c.fill_rect(0, 0, w, t, edge);
+    c.fill_rect(0, h - b, w, h, edge);
+    c.fill_rect(0, t, l, h - b, edge);
+    c.fill_rect(w - r, t, w, h - b, edge);
+    c.outline_rect(0, 0, w, h, 1, kInk);
+    c.outline_rect(l - 1, t - 1, w - r + 1, h - b + 1, 1, kInk);
+}
+
+void touchkey(Canvas& c, const Args& a, CaptionFont* font) {
+    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
+    rounded_panel(c, 1, 1, w - 1, h - 1, w * 0.2, with_alpha(rgb(0x303040), 0.55), with_alpha(rgb(0xffffff), 0.8), 2.5);
+    const std::string sym = a.text("symbol", "?");
+    const Color white = rgb(0xffffff, 230);
+    const double r = w * 0.28;
+    if (sym == "left") c.triangle(cx - r, cy, cx + r * 0.7, cy - r, cx + r * 0.7, cy + r, white);
+    else if (sym == "right") c.triangle(cx + r, cy, cx - r * 0.7, cy - r, cx - r * 0.7, cy + r, white);
+    else if (sym == "up") c.triangle(cx, cy - r, cx - r, cy + r * 0.7, cx + r, cy + r * 0.7, white);
+    else if (sym == "down") c.triangle(cx, cy + r, cx - r, cy - r * 0.7, cx + r, cy - r * 0.7, white);
+    else if (sym == "pause") {
+        c.fill_rect(cx - r * 0.7, cy - r, cx - r * 0.2, cy + r, white);
+        c.fill_rect(cx + r * 0.2, cy - r, cx + r * 0.7, cy + r, white);
+    } else caption(c, font, sym, cx, cy, static_cast<int>(h * 0.55), white);
+}
+
+// ------------------------------------------------------------------ menus
+
+void button(Canvas& c, const Args& a, int frame, CaptionFont* font) {
+    const double w = c.width(), h = c.height();
+    const auto captions = a.list("captions");
+    const Color fill = a.color("color", rgb(0x283c78));
+    rounded_panel(c, 1, 1, w - 1, h - 1, h * 0.3, fill, a.color("edge", rgb(0xf0d060)), std::max(2.0, h * 0.06));
+    c.fill_rect(h * 0.3, h * 0.12, w - h * 0.3, h * 0.4, with_alpha(rgb(0xffffff), 0.12));
+    const std::string text = captions.empty() ? "" : captions[static_cast<size_t>(frame) % captions.size()];
+    caption(c, font, text, w / 2, h / 2, static_cast<int>(h * 0.55), rgb(0xffffff), w * 0.9);
+}
+
+struct StageLook {
+    uint32_t sky_top, sky_bottom, ground, hills;
+};
+constexpr StageLook kStageLooks[] = {
+    {0x6aa8e8, 0xc8e4f8, 0x5c8c3c, 0x4a7a50}, {0x3a2e4a, 0x7a6070, 0x4a3a30, 0x2a2230}, {0x58b0d0, 0xd0f0e0, 0x3c9c4c, 0x2c6c3c},
+    {0x301810, 0x804020, 0x3a2a20, 0x201008}, {0x908878, 0xd8c8a0, 0x8c7050, 0x6c5440}, {0x78b8f0, 0xf0e0c0, 0x9c8060, 0x7c6450},
+    {0x080c28, 0x283060, 0x403848, 0x202030},
+};
+
+void stage(Canvas& c, const Args& a, int frame, CaptionFont* font) {
+    const double w = c.width(), h = c.height();
+    const StageLook& s = kStageLooks[frame % 7];
+    for (int y = 0; y < c.height(); ++y) {
+        const double f = y / std::max(1.0, h - 1);
+        const Color top = rgb(s.sky_top), bot = rgb(s.sky_bottom);
+        const Color mix{static_cast<uint8_t>(top.r + (bot.r - top.r) * f), static_cast<uint8_t>(top.g + (bot.g - top.g) * f),
+                        static_cast<uint8_t>(top.b + (bot.b - top.b) * f), 255};
+        c.fill_rect(0, y, w, y + 1, mix);
+    }
+    for (int i = 0; i < 5; ++i) c.fill_ellipse(w * (0.1 + 0.22 * i), h * 0.7, w * 0.16, h * (0.18 + 0.05 * (i % 2)), rgb(s.hills));
+    c.fill_rect(0, h * 0.72, w, h, rgb(s.ground));
+    if (frame == 6) {
+        c.fill_circle(w * 0.8, h * 0.2, h * 0.08, rgb(0xf0f0d0));
+    } else {
+        c.fill_circle(w * 0.82, h * 0.2, h * 0.08, with_alpha(rgb(0xfff4a0), 0.9));
+    }
+    c.outline_rect(0, 0, w, h, std::max(2.0, h * 0.02), rgb(0xf0d060));
+    const auto names = a.list("names");
+    if (!names.empty()) {
+        const std::string& name = names[static_cast<size_t>(frame) % names.size()];
+        c.fill_rect(0, h * 0.8, w, h, with_alpha(kInk, 0.5));
+        caption(c, font, name, w / 2, h * 0.9, static_cast<int>(h * 0.11), rgb(0xffffff), w * 0.95);
+    }
+}
+
+void panel(Canvas& c, const Args& a, int frame, CaptionFont* font) {
+    const double w = c.width(), h = c.height();
+    const auto frames = a.list("frames");
+    const std::string what = frames.empty() ? "panel" : frames[static_cast<size_t>(frame) % frames.size()];
+    if (what == "panel") {
+        for (int y = 0; y < c.height(); ++y) {
+            const double f = static_cast<double>(y) / std::max(1.0, h - 1);
+            c.fill_rect(0, y, w, y + 1, shade(rgb(0x283878), 1 - 0.6 * f));
+        }
+        for (int i = 0; i < 12; ++i) c.line(w * i / 11.0, 0, w * (i / 11.0 - 0.3), h, w * 0.02, with_alpha(rgb(0x3850a0), 0.35));
+        return;
+    }
+    // A title banner across the middle of the frame.
+    const double bh = h * 0.16;
+    rounded_panel(c, w * 0.2, h / 2 - bh / 2, w * 0.8, h / 2 + bh / 2, bh * 0.3, rgb(0x902828), rgb(0xf0d060), 3);
+    caption(c, font, what, w / 2, h / 2, static_cast<int>(bh * 0.55), rgb(0xffffff), w * 0.55);
+}
+
+void logo(Canvas& c, const Args& a, CaptionFont* font) {
+    const double w = c.width(), h = c.height();
+    c.glow(w / 2, h / 2, w * 0.45, with_alpha(a.color("glow", rgb(0xff8020)), 0.7));
+    caption(c, font, a.text("caption", ""), w / 2, h / 2, static_cast<int>(h * a.number("size", 0.6)),
+            a.color("color", rgb(0xffe070)), w * 0.95);
+}
+
+void eye(Canvas& c, int frame, int frames) {
+    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
+    const double ang = 2 * kPi * frame / std::max(1, frames);
+    c.fill_ellipse(cx, cy, w * 0.48, h * 0.4, kInk);
+    c.fill_ellipse(cx, cy, w * 0.45, h * 0.36, rgb(0xf4f0e8));
+    const double ix = cx + std::cos(ang) * w * 0.12, iy = cy + std::sin(ang) * h * 0.08;
+    c.fill_circle(ix, iy, h * 0.27, rgb(0xb01818));
+    c.fill_circle(ix, iy, h * 0.1, kInk);
+    for (int i = 0; i < 3; ++i) {
+        const double a2 = ang + i * 2 * kPi / 3;
+        c.fill_circle(ix + std::cos(a2) * h * 0.17, iy + std::sin(a2) * h * 0.17, h * 0.045, kInk);
+    }
+}
+
+void overlay(Canvas& c) {
+    const double w = c.width(), h = c.height();
+    c.fill_ellipse(w / 2, h / 2, w / 2, h / 2, rgb(0x080808));
+    c.ring(w / 2, h / 2, std::min(w, h) * 0.3, std::min(w, h) * 0.06, rgb(0x901010));
+}
+
+void selection(Canvas& c, int frame) {
+    const double w = c.width(), h = c.height();
+    const Color col = frame == 0 ? rgb(0xffffff) : rgb(0xf0c020);
+    const double t = std::max(3.0, w * 0.04);
+    c.outline_rect(0, 0, w, h, t + 2, kInk);
+    c.outline_rect(1, 1, w - 1, h - 1, t, col);
+}
+
+void solid(Canvas& c, const Args& a) {
+    const double w = c.width(), h = c.height();
+    const Color col = a.color("color", rgb(0x6a5038));
+    c.fill_rect(0, 0, w, h, col);
+    c.fill_rect(0, 0, w, std::max(2.0, h * 0.15), shade(col, 1.3));
+    for (int i = 0; i < 4; ++i) c.fill_circle(w * (0.2 + 0.2 * i), h * (0.4 + 0.15 * (i % 3)), std::max(1.0, w * 0.05), shade(col, 0.75));
+}
+
+}  // namespace
+
+Sheet make_sheet(int fw, int fh, int frames, int max_w) {
+    Sheet s;
+    s.frame_w = std::max(1, fw), s.frame_h = std::max(1, fh);
+    s.cols = std::clamp(max_w / s.frame_w, 1, std::max(1, frames));
+    s.rows = (std::max(1, frames) + s.cols - 1) / s.cols;
+    s.pixels = Canvas(s.cols * s.frame_w, s.rows * s.frame_h);
+    return s;
+}
+
+Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sp, int frame, CaptionFont* font) {
+    Canvas c(sp.width, sp.height);
+    const Args a(sp.args);
+    const std::string& k = sp.kind;
+    if (k == "fighter") fighter(c, a, frame);
+    else if (k == "effect") effect(c, a, frame, sp.frames);
+    else if (k == "hudbar") hudbar(c, a, frame);
+    else if (k == "hudframe") hudframe(c, a);
+    else if (k == "portrait") portrait(c, assets, a, frame, font);
+    else if (k == "preview") preview(c, assets, a, frame, font);
+    else if (k == "touchkey") touchkey(c, a, font);
+    else if (k == "button") button(c, a, frame, font);
+    else if (k == "stage") stage(c, a, frame, font);
+    else if (k == "panel") panel(c, a, frame, font);
+    else if (k == "logo") logo(c, a, font);
+    else if (k == "eye") eye(c, frame, sp.frames);
+    else if (k == "overlay") overlay(c);
+    else if (k == "selection") selection(c, frame);
+    else if (k == "solid") solid(c, a);
+    else if (k == "hidden") {
+    } else {
+        // No hint: a visible marker so a missing row stands out.
+        c.fill_rect(0, 0, c.width(), c.height(), rgb(0xff00ff, 160));
+    }
+    return c;
+}
+
+Sheet generate_sheet(const eng::Assets& assets, const eng::Sprite& sp, CaptionFont* font) {
+    Sheet s = make_sheet(sp.width, sp.height, sp.frames);
+    for (int f = 0; f < sp.frames; ++f) s.pixels.paste(generate_frame(assets, sp, f, font), s.frame_x(f), s.frame_y(f));
+    return s;
+}
+
+Sheet sheet_from_strip(const Canvas& strip, const eng::Sprite& sp) {
+    Sheet s = make_sheet(sp.width, sp.height, sp.frames);
+    for (int f = 0; f < sp.frames; ++f) {
+        if ((f + 1) * sp.width > strip.width()) break;
+        for (int y = 0; y < std::min(sp.height, strip.height()); ++y)
+            for (int x = 0; x < sp.width; ++x) {
+                const Color c = strip.at(f * sp.width + x, y);
+                uint8_t* p = s.pixels.data() + (static_cast<size_t>(s.frame_y(f) + y) * s.pixels.width() + s.frame_x(f) + x) * 4;
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            }
+    }
+    return s;
+}
+
+}  // namespace art

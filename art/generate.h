@@ -1,0 +1,42 @@
+#pragma once
+// Placeholder pictures made from the manifest at start-up.
+//
+// Each sprite row carries a kind (fighter, effect, hudbar, hudframe, portrait, preview,
+// touchkey, button, stage, panel, logo, eye, overlay, solid, hidden ...) and key=value
+// hints; the generator draws every frame of the sprite from them. Captions are written
+// with the game's font through a CaptionFont the platform supplies.
+#include <memory>
+#include <string>
+
+#include "art/canvas.h"
+#include "engine/assets.h"
+
+namespace art {
+
+class CaptionFont {
+public:
+    virtual ~CaptionFont() = default;
+    // The text in the given pixel size and colour on a transparent canvas.
+    virtual Canvas render(const std::string& text, int px_size, Color c) = 0;
+};
+
+// A sprite's frames laid out left to right, then row by row, no wider than the limit.
+struct Sheet {
+    int frame_w = 1, frame_h = 1, cols = 1, rows = 1;
+    Canvas pixels;
+    // Top-left corner of a frame in the sheet.
+    int frame_x(int f) const { return (f % cols) * frame_w; }
+    int frame_y(int f) const { return (f / cols) * frame_h; }
+};
+inline constexpr int kSheetMaxWidth = 4096;
+Sheet make_sheet(int frame_w, int frame_h, int frames, int max_width = kSheetMaxWidth);
+
+// One frame of a sprite as the placeholder art draws it.
+Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sprite, int frame, CaptionFont* font);
+// All frames of a sprite.
+Sheet generate_sheet(const eng::Assets& assets, const eng::Sprite& sprite, CaptionFont* font);
+// Re-lays a horizontal strip (an override file) into a sheet of `frames` frames of the
+// sprite's size; frames missing from the strip stay transparent.
+Sheet sheet_from_strip(const Canvas& strip, const eng::Sprite& sprite);
+
+}  // namespace art

@@ -143,9 +143,4 @@ void ControlController::on_draw_gui() {
     }
 }
 
-void ControlController::write_fields(eng::JsonWriter& j) const {
-    j.field("player_number", player_number);
-    j.field("enemy_number", enemy_number);
-}
-
 }  // namespace game

@@ -46,7 +46,6 @@ public:
     void on_step() override;
     void on_draw() override;
     void on_draw_gui() override;
-    void write_fields(eng::JsonWriter& j) const override;
 
 private:
     void draw_player_side(const Fighter* f, double vx, double vy);

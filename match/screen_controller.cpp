@@ -101,6 +101,4 @@ void ScreenController::on_async(const eng::AsyncMap& answer) {
     }
 }
 
-void ScreenController::write_fields(eng::JsonWriter& j) const { j.field("game_view", game_view); }
-
 }  // namespace game

@@ -20,7 +20,6 @@ public:
     void on_room_start() override;
     void on_step() override;
     void on_async(const eng::AsyncMap& answer) override;
-    void write_fields(eng::JsonWriter& j) const override;
 
 private:
     void size_stage_view();

@@ -11,7 +11,27 @@ namespace combat_test {
 
 class Duel : public core_test::Fight {
 public:
-    explicit Duel(int training = 1) : Fight(training) { until_control(); }
+    // In training the computer fighter takes no decisions. Outside it, its control is
+    // taken back at once and what its first decisions started is undone, so that the
+    // test alone acts on it.
+    explicit Duel(int training = 1) : Fight(training) {
+        until_control();
+        if (training == 0) calm_enemy();
+    }
+
+    void calm_enemy() {
+        auto* f = e();
+        f->control = 0;
+        f->special_1 = f->special_2 = f->special_3 = f->special_4 = 0;
+        for (int i = 0; i < f->flags.size(); ++i) f->flags[i] = 0;
+        f->special_true = f->cam_shake = 0;
+        f->fall = f->hurt = f->combo = f->block = f->chakra_charge = 0;
+        f->can_hurt = f->can_att = 1;
+        f->xspeed = f->yspeed = 0;
+        for (double& t : f->timer) t = -1;
+        p()->control = 1;
+        g().special_alpha = 0;
+    }
 
     // Puts the computer fighter `gap` px of box gap ahead of (right of) the player.
     void place_enemy_ahead(double gap) {

@@ -24,7 +24,8 @@ void Ads::show_interstitial() {
 
 std::vector<AsyncMap> Ads::step() {
     std::vector<AsyncMap> out;
-    if (pending_ >= 0 && --pending_ < 0) {
+    if (pending_ > 0 && --pending_ == 0) {
+        pending_ = -1;
         ready_ = true;
         out.push_back(AsyncMap{{"type", std::string("interstitial_load")}, {"loaded", true}, {"width", 0.0}, {"height", 0.0}});
     }

@@ -390,7 +390,8 @@ void panel(Canvas& c, const Args& a, int frame, CaptionFont* font) {
 
 void logo(Canvas& c, const Args& a, CaptionFont* font) {
     const double w = c.width(), h = c.height();
-    c.glow(w / 2, h / 2, w * 0.45, with_alpha(a.color("glow", rgb(0xff8020)), 0.7));
+    const Color g = with_alpha(a.color("glow", rgb(0xff8020)), 0.5);
+    for (int i = 0; i < 5; ++i) c.glow(w * (0.2 + 0.15 * i), h / 2, h * 0.5, g);
     caption(c, font, a.text("caption", ""), w / 2, h / 2, static_cast<int>(h * a.number("size", 0.6)),
             a.color("color", rgb(0xffe070)), w * 0.95);
 }
@@ -440,6 +441,12 @@ Sheet make_sheet(int fw, int fh, int frames, int max_w) {
     s.rows = (std::max(1, frames) + s.cols - 1) / s.cols;
     s.pixels = Canvas(s.cols * s.frame_w, s.rows * s.frame_h);
     return s;
+}
+
+bool known_kind(const std::string& k) {
+    static const char* const kinds[] = {"fighter", "effect", "hudbar", "hudframe", "portrait", "preview", "touchkey", "button",
+                                        "stage", "panel", "logo", "eye", "overlay", "selection", "solid", "hidden"};
+    return std::find(std::begin(kinds), std::end(kinds), k) != std::end(kinds);
 }
 
 Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sp, int frame, CaptionFont* font) {

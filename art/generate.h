@@ -31,6 +31,9 @@ struct Sheet {
 inline constexpr int kSheetMaxWidth = 4096;
 Sheet make_sheet(int frame_w, int frame_h, int frames, int max_width = kSheetMaxWidth);
 
+// True for the kinds the generator draws (an unknown kind draws a magenta marker).
+bool known_kind(const std::string& kind);
+
 // One frame of a sprite as the placeholder art draws it.
 Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sprite, int frame, CaptionFont* font);
 // All frames of a sprite.

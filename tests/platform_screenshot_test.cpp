@@ -1,0 +1,79 @@
+// The real game draws a recognisable stage: run it (headless, and in a window under Xvfb),
+// take a screenshot of step 30 and check that the HUD corner and the fighters' band are
+// drawn, not one flat colour.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Region {
+    const char* what;
+    int x1, y1, x2, y2;
+};
+// Display pixels of a 1136 x 640 picture: the player's portrait and bars, the computer's,
+// and the band in which the fighters stand.
+constexpr Region kRegions[] = {
+    {"player HUD", 0, 0, 420, 120},
+    {"computer HUD", 716, 0, 1136, 120},
+    {"fighters", 150, 300, 1000, 560},
+};
+
+std::string temp_file(const char* name) { return ::testing::TempDir() + name; }
+
+int run(const std::string& command) {
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// Distinct colours in a region of the picture.
+size_t colours_in(SDL_Surface* s, const Region& r) {
+    std::set<Uint32> seen;
+    SDL_LockSurface(s);
+    for (int y = r.y1; y < r.y2 && y < s->h; ++y)
+        for (int x = r.x1; x < r.x2 && x < s->w; ++x)
+            seen.insert(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] & 0xFFFFFFu);
+    SDL_UnlockSurface(s);
+    return seen.size();
+}
+
+void expect_stage_picture(const std::string& file) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    ASSERT_NE(raw, nullptr) << file << ": " << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 1136);
+    EXPECT_EQ(s->h, 640);
+    for (const auto& r : kRegions) EXPECT_GE(colours_in(s, r), 8u) << r.what << " looks flat in " << file;
+    SDL_FreeSurface(s);
+}
+
+const char* kArgs = " --room rm_training_field --steps 40 --screenshot 30:";
+
+TEST(PlatformScreenshot, HeadlessPictureShowsTheStage) {
+    const std::string file = temp_file("platform_headless.png");
+    std::remove(file.c_str());
+    ASSERT_EQ(run(std::string(FIGHTER_BINARY) + " --headless" + kArgs + file), 0);
+    expect_stage_picture(file);
+}
+
+TEST(PlatformScreenshot, WindowPictureShowsTheStage) {
+    if (run("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string file = temp_file("platform_window.png");
+    std::remove(file.c_str());
+    ASSERT_EQ(run("SDL_AUDIODRIVER=dummy xvfb-run -a " + std::string(FIGHTER_BINARY) + kArgs + file + " 2>/dev/null"), 0);
+    expect_stage_picture(file);
+}
+
+// A screenshot that cannot be written ends the run with the runner's error code.
+TEST(PlatformScreenshot, UnwritableFileIsAnError) {
+    EXPECT_EQ(run(std::string(FIGHTER_BINARY) + " --headless" + kArgs + "/nonexistent-dir/x.png 2>/dev/null"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The platform's own pieces: pacing, touch ids, key codes, the letterbox, the art hints,
+// the software picture's blends and override files, and the synthesised sounds.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "art/args.h"
+#include "art/figure.h"
+#include "art/generate.h"
+#include "art/synth.h"
+#include "engine/world.h"
+#include "platform/sdl/font.h"
+#include "platform/sdl/input_map.h"
+#include "platform/sdl/pacer.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace {
+
+TEST(Pacer, KeepsAFixedRateWithoutDrift) {
+    platform::Pacer p(30);
+    const double period = 1.0 / 30;
+    // Each step takes a third of its period: the waits bring every step onto its due time.
+    double now = 100;
+    for (int i = 0; i < 300; ++i) {
+        now += period / 3;
+        now += p.wait(now);
+    }
+    EXPECT_NEAR(now, 100 + period / 3 + 300 * period, 1e-6);  // the schedule starts at the first step
+}
+
+TEST(Pacer, CatchesUpBrieflyThenDropsALongBacklog) {
+    platform::Pacer p(30);
+    const double period = 1.0 / 30;
+    EXPECT_NEAR(p.wait(0), period, 1e-9);
+    // A little late: no wait while behind, and the schedule is kept once back on time.
+    EXPECT_EQ(p.wait(period + 0.05), 0);
+    EXPECT_EQ(p.wait(2 * period + 0.05), 0);
+    EXPECT_NEAR(p.wait(3 * period), period, 1e-9);
+    // Far behind (a stall of a second): the backlog is dropped and pacing restarts from now.
+    EXPECT_EQ(p.wait(5.0), 0);
+    EXPECT_NEAR(p.wait(5.0), period, 1e-9);
+}
+
+TEST(TouchSlots, FirstFingerIsZeroAndIdsAreReused) {
+    platform::TouchSlots t;
+    EXPECT_EQ(t.down(555), 0);
+    EXPECT_EQ(t.down(777), 1);
+    EXPECT_EQ(t.down(555), 0);  // the same finger again keeps its id
+    EXPECT_EQ(t.up(555), 0);
+    EXPECT_EQ(t.find(555), -1);
+    EXPECT_EQ(t.down(888), 0);  // lowest free id
+    EXPECT_EQ(t.find(777), 1);
+    for (int f = 1000; f < 1008; ++f) EXPECT_GE(t.down(f), 2);
+    EXPECT_EQ(t.down(2000), -1);  // all ten taken
+    EXPECT_EQ(t.up(31337), -1);
+}
+
+TEST(KeyCodes, GameKeysMapToTheirCodes) {
+    const std::pair<SDL_Keycode, int> cases[] = {{SDLK_LEFT, 37}, {SDLK_UP, 38},        {SDLK_RIGHT, 39}, {SDLK_DOWN, 40},
+                                                 {SDLK_z, 90},    {SDLK_x, 88},         {SDLK_r, 82},     {SDLK_BACKSPACE, 8},
+                                                 {SDLK_a, 65},    {SDLK_F1, -1}};
+    for (const auto& [sdl, code] : cases) EXPECT_EQ(platform::key_code(sdl), code) << SDL_GetKeyName(sdl);
+}
+
+TEST(Letterbox, KeepsTheAspectAndCentres) {
+    const SDL_FRect same = platform::SdlRenderer::letterbox(1136, 640, 1136, 640);
+    EXPECT_FLOAT_EQ(same.x, 0);
+    EXPECT_FLOAT_EQ(same.w, 1136);
+    const SDL_FRect tall = platform::SdlRenderer::letterbox(1136, 640, 568, 800);  // bars above and below
+    EXPECT_FLOAT_EQ(tall.w, 568);
+    EXPECT_FLOAT_EQ(tall.h, 320);
+    EXPECT_FLOAT_EQ(tall.y, 240);
+    const SDL_FRect wide = platform::SdlRenderer::letterbox(1136, 640, 2000, 640);  // bars left and right
+    EXPECT_FLOAT_EQ(wide.x, 432);
+    EXPECT_FLOAT_EQ(wide.h, 640);
+}
+
+TEST(FighterArt, FramesTakeTheRoleOfTheirRange) {
+    const art::Args a({"idle=0-3", "walk=4-9", "combo=13-16,17-23,24-30", "hurt=35-37", "down=39-42", "standup=42-45"});
+    struct Case {
+        int frame;
+        art::Role role;
+        int variant;
+    };
+    const Case cases[] = {{0, art::Role::idle, 0},  {9, art::Role::walk, 0},   {14, art::Role::combo, 0},
+                          {19, art::Role::combo, 1}, {30, art::Role::combo, 2}, {36, art::Role::hurt, 1},
+                          {42, art::Role::down, 0},  {43, art::Role::standup, 0}, {50, art::Role::special, 0}};
+    for (const auto& c : cases) {
+        const art::FrameRole r = art::role_of(a, c.frame);
+        EXPECT_EQ(r.role, c.role) << "frame " << c.frame;
+        EXPECT_EQ(r.variant, c.variant) << "frame " << c.frame;
+    }
+}
+
+TEST(HudArt, FilledAndEmptyFramesDiffer) {
+    eng::Assets assets;
+    eng::Sprite s;
+    s.name = "bar", s.frames = 2, s.width = 20, s.height = 4, s.kind = "hudbar", s.args = {"color=ff0000"};
+    const art::Canvas full = art::generate_frame(assets, s, 0, nullptr), empty = art::generate_frame(assets, s, 1, nullptr);
+    EXPECT_GT(full.at(10, 2).r, 150);
+    EXPECT_LT(empty.at(10, 2).r, 100);
+}
+
+TEST(Sheets, LargeSheetsWrapIntoRowsAndStripsOverride) {
+    const art::Sheet s = art::make_sheet(64, 80, 187);
+    EXPECT_LE(s.pixels.width(), art::kSheetMaxWidth);
+    EXPECT_EQ(s.cols * s.rows >= 187, true);
+    EXPECT_EQ(s.frame_x(64), 0);
+    EXPECT_EQ(s.frame_y(64), 80);
+
+    eng::Sprite sp;
+    sp.frames = 3, sp.width = 2, sp.height = 1;
+    art::Canvas strip(4, 1);  // two frames given, the third missing
+    strip.blend(2, 0, art::rgb(0x00ff00));
+    const art::Sheet o = art::sheet_from_strip(strip, sp);
+    EXPECT_EQ(o.pixels.at(o.frame_x(1), o.frame_y(1)).g, 255);
+    EXPECT_EQ(o.pixels.at(o.frame_x(2), o.frame_y(2)).a, 0);
+}
+
+TEST(Synth, SoundsLastTheirLengthInSteps) {
+    eng::Sound voice{"snd_a_voice", 30, "voice", {}}, hit{"snd_hit", 8, "impact", {}}, fx{"snd_fx", 15, "effect", {}};
+    for (const auto* s : {&voice, &hit, &fx}) {
+        const auto pcm = art::synthesise(*s, 22050, 30);
+        EXPECT_EQ(pcm.size(), static_cast<size_t>(s->length * 22050 / 30)) << s->name;
+        int peak = 0;
+        for (int16_t v : pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_GT(peak, 1000) << s->name << " is silent";
+    }
+}
+
+// The software picture: a world with one room and two sprites, drawn through SdlRenderer.
+class SoftwarePicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::path(::testing::TempDir()) / "platform_assets";
+        std::filesystem::create_directories(dir / "sprites");
+        ASSERT_EQ(font.open("", 16), "");
+        ASSERT_EQ(w.assets().parse_manifest("sprite spr_box 1 4 4 0 0 0 0 4 4 hudbar color=ffffff\n"
+                                            "sprite spr_file 1 2 2 0 0 0 0 2 2 hidden\n",
+                                            "test"),
+                  "");
+        ASSERT_EQ(w.parse_rooms("room rm_test 64 32\nbackground 16777215\n", "test"), "");
+        w.start_in(w.room("rm_test"));
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+        soft = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<platform::SdlRenderer>(w, font, dir.string());
+        renderer->attach(soft, false, surface);
+        eng::FrameSetup fs;
+        fs.view_w = 64, fs.view_h = 32, fs.display_w = 64, fs.display_h = 32;
+        renderer->begin_frame(fs);
+    }
+    void TearDown() override {
+        renderer.reset();
+        SDL_DestroyRenderer(soft);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Color pixel(int x, int y) {
+        SDL_RenderFlush(soft);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x], surface->format, &r,
+                    &g, &b, &a);
+        return SDL_Color{r, g, b, a};
+    }
+
+    std::filesystem::path dir;
+    eng::World w;
+    platform::GameFont font;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* soft = nullptr;
+    std::unique_ptr<platform::SdlRenderer> renderer;
+};
+
+TEST_F(SoftwarePicture, InverseDestinationRectangleInvertsWhatIsThere) {
+    EXPECT_EQ(pixel(5, 5).r, 255);  // the room's white background
+    renderer->rect(0, 0, 10, 10, 0x0000FF, 1);  // pure red (blue in the top byte)
+    renderer->set_blend(eng::Blend::inverse_destination);
+    renderer->rect(0, 0, 20, 20, 0xFFFFFF, 1);  // white: 1 - destination
+    const SDL_Color in = pixel(5, 5), out = pixel(15, 15);
+    EXPECT_EQ(in.r, 0);
+    EXPECT_EQ(in.g, 255);
+    EXPECT_EQ(in.b, 255);
+    EXPECT_EQ(out.r, 0);  // white became black
+    EXPECT_EQ(out.g, 0);
+}
+
+TEST_F(SoftwarePicture, SubtractiveRectangleDarkens) {
+    renderer->set_blend(eng::Blend::subtractive);
+    renderer->rect(0, 0, 10, 10, 0x000080, 1);  // takes 128 from red
+    const SDL_Color c = pixel(2, 2);
+    EXPECT_EQ(c.r, 127);
+    EXPECT_EQ(c.g, 255);
+}
+
+TEST_F(SoftwarePicture, SpritesAreTintedMirroredAndOverriddenByFiles) {
+    eng::SpriteDraw d;
+    d.sprite = w.assets().sprite("spr_box");
+    d.x = 20, d.y = 4, d.xscale = -2, d.yscale = 2, d.color = 0x00FF00;  // green tint, mirrored about x
+    renderer->sprite(d);
+    EXPECT_EQ(pixel(15, 6).r, 0);
+    EXPECT_GT(pixel(15, 6).g, 200);
+    EXPECT_EQ(pixel(21, 6).r, 255);  // right of the origin stays background
+
+    // An override file replaces the generated (here invisible) picture.
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(red, (dir / "sprites" / "spr_file.png").string().c_str()), 0);
+    SDL_FreeSurface(red);
+    eng::SpriteDraw f;
+    f.sprite = w.assets().sprite("spr_file");
+    f.x = 40, f.y = 20;
+    renderer->sprite(f);
+    EXPECT_EQ(pixel(40, 20).b, 255);
+    EXPECT_EQ(pixel(40, 20).r, 0);
+}
+
+TEST_F(SoftwarePicture, TextIsMeasuredByTheFont) {
+    EXPECT_EQ(renderer->text_width("Hello"), font.width("Hello"));
+    EXPECT_GT(font.width("WWWW"), font.width("iiii"));
+    EXPECT_EQ(font.width(""), 0);
+}
+
+}  // namespace

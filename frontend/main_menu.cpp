@@ -64,10 +64,11 @@ void main_menu_button_create() {
 }
 
 const std::string& RightsNotice::wording() {
+    // Kept shorter than room_width + 200 px, so that one slot has given away its last
+    // character before the other reaches the left edge and the line runs as one.
     static const std::string text =
-        "All characters, names, pictures and marks of this game are (c) 2026 the Studio team; "
-        "all rights and trademarks belong to the Studio team. "
-        "This game was made with free resources for non-commercial use.";
+        "All rights and trademarks of this game (c) 2026 the Studio team. "
+        "Made with free resources for non-commercial use.";
     return text;
 }
 

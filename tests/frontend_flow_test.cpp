@@ -220,4 +220,14 @@ TEST(FrontendFlow, CreditsButtonLeavesAtOnceAndInterstitialsShowOnEveryEntry) {
     g.w().goto_room(g.w().room("rm_main_menu"));
     g.step();
     EXPECT_EQ(ads.shows(), shows + 1);
+    // The move list asks on every entry too.
+    for (int entry = 1; entry <= 2; ++entry) {
+        ads.load_interstitial();
+        g.step(eng::Ads::kAnswerDelay + 2);
+        g.w().goto_room(g.w().room("rm_move_list"));
+        g.step();
+        EXPECT_EQ(ads.shows(), shows + 1 + entry);
+        back_key(g);
+        EXPECT_EQ(g.w().room_name(), "rm_pause");
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "core/anim.h"
 #include "core/combat/hurt.h"
+#include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -202,40 +203,24 @@ void special_4_2(Fighter& f) {
 
 // Stands at the opponent for 35 Steps, then fells it with a fall hitbox and ends; its
 // end lifts the white-out and ends the staged special.
-class Vorsa : public eng::Instance {
-public:
-    explicit Vorsa(Side s) : side(s) {}
-    const Side side;
-    double animation_start = 0, animation_final = 0, animation_speed = 0, animation_current = 0;
-
-    void on_create() override {
-        anim_init(*this);
-        alpha = 0.1;
-        sprite = world().assets().sprite("spr_vorsa");
-    }
-    void on_step() override {
-        anim_check(*this);
-        if (at_frame(*this, 17)) {
-            const Fighter* own = side_fighter(side);
-            const Fighter* opp = side_fighter(other(side));
-            if (opp) make_hitbox(side, HitKind::fall, opp->x, opp->y, own ? own->facing() : 1, 40, 10);
-            destroy();
-            return;
-        }
-        anim_numbs(*this, 0, 17, 0.5);
-    }
-    void on_destroy() override {
-        G().special_alpha = 0;
-        if (Fighter* opp = side_fighter(other(side))) opp->control = 1;
-        if (Fighter* own = side_fighter(side)) own->special_true = 0;
-    }
-    void on_draw() override {
-        eng::Draw& d = world().draw();
-        d.set_blend(eng::Blend::additive);
-        d.sprite(sprite, frame, x, y, 1, 1, 0, 16776960, alpha);
-        d.set_blend(eng::Blend::normal);
-    }
-};
+const EffectSpec& vorsa_spec() {
+    static const EffectSpec spec = [] {
+        EffectSpec e;
+        e.kind = "tavrin_vorsa";
+        e.sheet = "spr_vorsa";
+        e.last = 17;
+        e.speed = 0.5;
+        e.mirrored = false;
+        e.engine_frame = true;
+        e.additive = true;
+        e.colour = 16776960;  // aqua
+        e.alpha = 0.1;
+        e.blows = {{.frame = 17, .kind = HitKind::fall, .at_opponent = true, .xpawer = 40, .ypawer = 10}};
+        e.ends_special = true;
+        return e;
+    }();
+    return spec;
+}
 
 SpecialMoves tavrin_moves() {
     SpecialMoves m;
@@ -266,11 +251,7 @@ SpecialMoves tavrin_moves() {
 
 void install_tavrin_specials(eng::World& w) {
     register_specials("tavrin", tavrin_moves());
-    for (Side s : {Side::player, Side::enemy})
-        w.define({.name = side_type(s, "tavrin_vorsa"),
-                  .sprite = "spr_vorsa",
-                  .depth = -8,
-                  .make = [s] { return std::make_unique<Vorsa>(s); }});
+    define_special_effect(w, vorsa_spec());
 }
 
 }  // namespace game

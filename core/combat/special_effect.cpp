@@ -1,0 +1,80 @@
+#include "core/combat/special_effect.h"
+
+#include <cmath>
+
+#include "core/anim.h"
+#include "core/combat/specials.h"
+#include "engine/num.h"
+#include "engine/world.h"
+#include "game/globals.h"
+
+namespace game {
+
+Fighter* SpecialEffect::fighter() const { return side_fighter(side); }
+Fighter* SpecialEffect::opponent() const { return side_fighter(other(side)); }
+
+void SpecialEffect::on_create() {
+    anim_init(*this);
+    sprite = world().assets().sprite(spec.sheet);
+    frame_speed = spec.engine_frame ? 0.5 : 0;
+    alpha = spec.alpha;
+    const Fighter* f = fighter();
+    xscale = spec.mirrored && f ? f->facing() : 1;
+    if (!spec.sound.empty()) world().sound().play(world().assets().sound(spec.sound));
+}
+
+void SpecialEffect::on_step() {
+    anim_check(*this);
+    if (spec.on_step) {
+        spec.on_step(*this);
+        if (!alive()) return;
+    }
+    const Fighter* own = fighter();
+    const Fighter* opp = opponent();
+    const double dir = own ? own->facing() : facing();
+    if (spec.strikes_each_step && opp) make_hitbox(side, HitKind::special, opp->x, opp->y, dir);
+    for (const EffectBlow& b : spec.blows) {
+        if (!at_frame(*this, b.frame)) continue;
+        if (b.at_opponent && !opp) continue;
+        const double px = b.at_opponent ? opp->x : x, py = (b.at_opponent ? opp->y : y) + b.down;
+        for (double a : b.ahead) make_hitbox(side, b.kind, px + a * facing(), py, dir, b.xpawer, b.ypawer);
+    }
+    if (at_frame(*this, spec.last)) {
+        if (spec.hold_last) {
+            animation_speed = 0;
+            return;
+        }
+        destroy();
+        return;
+    }
+    anim_numbs(*this, 0, spec.last, spec.speed);
+}
+
+void SpecialEffect::on_destroy() {
+    if (!spec.ends_special) return;
+    G().special_alpha = 0;
+    if (Fighter* o = opponent()) o->control = 1;
+    if (Fighter* f = fighter()) f->special_true = 0;
+}
+
+void SpecialEffect::on_draw() {
+    eng::Draw& d = world().draw();
+    const double shown = spec.engine_frame ? frame : std::floor(animation_current);
+    if (spec.additive) d.set_blend(eng::Blend::additive);
+    d.sprite(sprite, shown, x, y, spec.xscale * xscale, spec.yscale, 0, spec.colour, alpha);
+    if (spec.additive) d.set_blend(eng::Blend::normal);
+}
+
+void define_special_effect(eng::World& w, const EffectSpec& spec) {
+    for (Side s : {Side::player, Side::enemy}) {
+        const EffectSpec* sp = &spec;
+        w.define({.name = side_type(s, spec.kind),
+                  .sprite = spec.sheet,
+                  .depth = spec.depth,
+                  .make = [s, sp] { return std::make_unique<SpecialEffect>(s, *sp); }});
+    }
+}
+
+void destroy_effects(Fighter& f, const std::string& kind) { f.world().destroy_all(f.world().type(f.own_type(kind))); }
+
+}  // namespace game

@@ -44,6 +44,13 @@ void JsonWriter::value(double v) {
     }
     if (v == 0) v = 0;  // no "-0"
     char buf[32];
+    // Whole numbers as whole numbers (100000, not 1e+05); others in the shortest form
+    // that reads back to the same double.
+    if (std::fabs(v) < 1e15 && v == std::floor(v)) {
+        auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+        out_.append(buf, res.ptr);
+        return;
+    }
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     out_.append(buf, res.ptr);
 }

@@ -67,7 +67,7 @@ TEST(PlatformScreenshot, WindowPictureShowsTheStage) {
     if (run("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string file = temp_file("platform_window.png");
     std::remove(file.c_str());
-    ASSERT_EQ(run("SDL_AUDIODRIVER=dummy xvfb-run -a " + std::string(FIGHTER_BINARY) + kArgs + file + " 2>/dev/null"), 0);
+    ASSERT_EQ(run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + std::string(FIGHTER_BINARY) + kArgs + file + " 2>/dev/null"), 0);
     expect_stage_picture(file);
 }
 

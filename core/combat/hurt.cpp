@@ -126,7 +126,10 @@ void hurt_by(Fighter& f, eng::Instance& other) {
     switch (h.kind) {
         case HitKind::special: special_hit(f, h); break;
         case HitKind::fall:
-            special_hit(f, h);
+            // A blow that fells also costs the attacker's special_damage; one that finds
+            // the victim already down does nothing, so several fall hitboxes of one
+            // blow cost it once.
+            if (eng::eq(f.fall, 0)) special_hit(f, h);
             fall_hit(f, h);
             break;
         case HitKind::normal: normal_hit(f, h); break;

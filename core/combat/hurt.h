@@ -5,7 +5,8 @@
 // A hit is always scored with the values of the victim's opposing fighter (damage,
 // special_damage, max_combo, impact sounds, facing), also when an effect or a clone made
 // the hitbox. A fall hitbox runs the special-hit handler first and then the fall-hit
-// handler, so a special whose blow is a fall hitbox costs its special_damage too.
+// handler when the victim is not already down, so a special whose blow is a fall hitbox
+// costs its special_damage too, once per knock-down.
 #include "core/combat/hitbox.h"
 #include "core/fighter.h"
 

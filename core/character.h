@@ -34,6 +34,7 @@ struct ComboHit {
     double up = 0;                      // px above the fighter's y
     double lunge = 1;                   // px per step along the facing from the hit frame
     std::vector<std::string> sounds;    // swing sound and voice, played together in order
+    std::vector<double> more_hit_frames;  // further frames of the same hit that make a hitbox
 };
 
 enum class IntroForm { A, B };

@@ -34,7 +34,9 @@ void run_combo_block(T& o, Side side, const std::array<ComboHit, 3>& hits, const
     if (!eng::ge(o.combo, 1) || !eng::le(o.combo, 3)) return;
     const ComboHit& h = hits[static_cast<size_t>(o.combo + 0.5) - 1];
     anim_numbs(o, h.anim);
-    if (!at_frame(o, h.hit_frame)) return;
+    bool hit = at_frame(o, h.hit_frame);
+    for (double f : h.more_hit_frames) hit = hit || at_frame(o, f);
+    if (!hit) return;
     const double facing = o.xscale;
     Hitbox& box = make_hitbox(side, HitKind::normal, o.x + facing * h.ahead, o.y - h.up, facing);
     const bool second_stagger = opponent_inst && eng::eq(opponent_hurt, o.max_combo - 1);

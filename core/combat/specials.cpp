@@ -10,6 +10,7 @@
 #include "core/combat/hooks.h"
 #include "engine/num.h"
 #include "engine/world.h"
+#include "game/globals.h"
 
 namespace game {
 
@@ -172,6 +173,20 @@ Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer, double ypa
 void finisher(Fighter& f, double ahead, double xpawer, double ypawer) {
     const Fighter* o = f.opponent();
     if (o && eng::eq(o->hurt, 3)) strike(f, HitKind::fall, ahead, xpawer, ypawer);
+}
+
+void start_settings(Fighter& f, double special_damage, int dim_colour) {
+    f.xspeed = 0;
+    f.can_att = 0;
+    f.snd = 0;
+    f.special.clear();
+    f.special_damage = special_damage;
+    G().color = dim_colour;
+}
+
+void raise_tint(int colour, double step, double cap) {
+    G().special_color = colour;
+    if (eng::lt(G().special_alpha, cap)) G().special_alpha += step;
 }
 
 void end_staged(Fighter& f) {

@@ -88,6 +88,12 @@ Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer = 0, double
 // The finishing blow of a last phase: a fall hitbox ahead, only when the opponent's
 // stagger is 3 (it was hit by the special within the last 20 steps).
 void finisher(Fighter& f, double ahead, double xpawer, double ypawer);
+// What a start phase sets in every step it runs: the fighter held (xspeed 0, can_att 0),
+// the voice latch re-armed, the buffer emptied, the move's special_damage and the
+// dimming colour (0 black, 8421504 grey).
+void start_settings(Fighter& f, double special_damage, int dim_colour = 0);
+// The full-room tint: sets its colour and raises its strength by `step` up to `cap`.
+void raise_tint(int colour, double step, double cap);
 // End of a staged special: the opponent's control back, special_true 0, can_att 1, snd 0.
 void end_staged(Fighter& f);
 // Creates one of the side's effects at (x, y): own_type(kind).

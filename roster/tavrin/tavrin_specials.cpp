@@ -26,16 +26,6 @@ void smokes_behind(Fighter& f) {
     f.clone.clear();
 }
 
-// The start phases of the staged specials share their per-step settings.
-void staged_start(Fighter& f, double special_damage) {
-    f.xspeed = 0;
-    f.can_att = 0;
-    f.snd = 0;
-    f.special.clear();
-    f.special_damage = special_damage;
-    G().color = 0;
-}
-
 // ---------------------------------------------------------------- special 1, the clone
 
 void special_1_start(Fighter& f) {
@@ -49,7 +39,7 @@ void special_1_start(Fighter& f) {
 // ---------------------------------------------------------------- special 2, the orb rush
 
 void special_2_start(Fighter& f) {
-    staged_start(f, 2000);
+    start_settings(f, 2000);
     anim_numbs(f, 46, 49, 0.3);
     if (!at_frame(f, 49)) return;
     f.special_2 = 0;
@@ -107,7 +97,7 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the claw rush
 
 void special_3_start(Fighter& f) {
-    staged_start(f, 5000);
+    start_settings(f, 5000);
     f.special_true = 1;
     anim_numbs(f, 82, 86, 0.4);
     f.play_once("snd_tavrin_tarnek_claw");
@@ -139,7 +129,7 @@ void special_3_2(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the spiral barrage
 
 void special_4_start(Fighter& f) {
-    staged_start(f, 100);
+    start_settings(f, 100);
     G().special_color = kWhite;
     f.cam_shake = 1;
     anim_numbs(f, 46, 49, 0.3);

@@ -3,6 +3,8 @@
 // in the air that starts on landing.
 #include <gtest/gtest.h>
 
+#include "core/character.h"
+#include "engine/world.h"
 #include "game/globals.h"
 #include "tests/combat_support.h"
 
@@ -85,9 +87,11 @@ TEST(CombatSpecialInput, BufferLockedAfterSpecialOne) {
 }
 
 TEST(CombatSpecialInput, SpecialFourRefusedWhileItsFirstPhaseRuns) {
+    // Its phase holds special_true, which keeps the buffer from filling; the buffer is
+    // laid directly so that the key handler's own refusal is what is tested.
     Duel d;
     d.pflag("special_4_1") = 1;
-    d.type("ass");
+    d.p()->special = "ass";
     d.press(kKeyZ);
     EXPECT_EQ(d.p()->special_4, 0);
     EXPECT_EQ(d.p()->cha, 10000);
@@ -109,6 +113,51 @@ TEST(CombatSpecialInput, PaidInTheAirStartsOnLanding) {
     d.step();
     EXPECT_EQ(p->special_damage, 2000);
     EXPECT_EQ(p->animation_start, 46);
+}
+
+}  // namespace
+
+namespace {
+
+// A player fighter of the model character keyed with variant B of the attack-key handler.
+const game::Character& variant_b_character() {
+    static const game::Character c = [] {
+        game::Character v = game::tavrin_character();
+        v.key_variant = 'B';
+        return v;
+    }();
+    return c;
+}
+
+game::Fighter& swap_in_variant_b(Duel& d) {
+    d.w().define({.name = "test_variant_b",
+                  .parent = "player_pa",
+                  .sprite = "spr_tavrin",
+                  .make = [] { return std::make_unique<game::Fighter>(game::Side::player, variant_b_character()); }});
+    const double x = d.p()->x, y = d.p()->y;
+    d.p()->destroy();
+    auto* f = static_cast<game::Fighter*>(d.w().create("test_variant_b", x, y));
+    f->control = 1;
+    d.step();
+    return *f;
+}
+
+TEST(CombatSpecialInput, VariantBTakesControlForSpecialOneAndTestsOnlySpecialFour) {
+    Duel d;
+    game::Fighter& f = swap_in_variant_b(d);
+    d.type("sa");
+    d.press(kKeyZ);
+    EXPECT_EQ(f.special_1, 1);
+    EXPECT_EQ(f.special, "sa");  // no lock
+    EXPECT_EQ(d.e()->control, 0);
+
+    Duel d4;
+    game::Fighter& g = swap_in_variant_b(d4);
+    g.flags.at("special_4_1") = 1;
+    g.special = "ass";
+    d4.press(kKeyZ);
+    EXPECT_EQ(g.special_4, 1);
+    EXPECT_EQ(g.cha, 1000);
 }
 
 }  // namespace

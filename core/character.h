@@ -68,6 +68,7 @@ struct Character {
     Range intro{70, 78, 0.5};                 // held at its last frame, the intro ends there
     Range victory{79, 81, 0.4};
     bool victory_hold_needs_loser_out = true; // hold the last frame only while the loser's hp <= 0
+    bool victory_hold_clears_special = false; // each held step also sets special_true and cam_shake to 0
     std::array<double, 3> stagger{35, 36, 37};
     double stagger_speed = 0.5;
     Range down_air{38, 38, 0};                // knocked down, in the air

@@ -154,8 +154,11 @@ void block_victory(Fighter& f) {
         f.play(f.ch.victory_voice);
         f.snd = 1;
     }
-    if (at_frame(f, f.ch.victory.final) && (!f.ch.victory_hold_needs_loser_out || le(opp->hp, 0)))
+    if (at_frame(f, f.ch.victory.final) && (!f.ch.victory_hold_needs_loser_out || le(opp->hp, 0))) {
         f.animation_speed = 0;
+        // Some characters' hold also clears whatever a special left staged.
+        if (f.ch.victory_hold_clears_special) f.special_true = f.cam_shake = 0;
+    }
 }
 
 void block_knockout_hold(Fighter& f) {

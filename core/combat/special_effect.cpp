@@ -33,6 +33,7 @@ void SpecialEffect::on_step() {
     const Fighter* opp = opponent();
     const double dir = own ? own->facing() : facing();
     if (spec.strikes_each_step && opp) make_hitbox(side, HitKind::special, opp->x, opp->y, dir);
+    if (held_) return;
     for (const EffectBlow& b : spec.blows) {
         if (!at_frame(*this, b.frame)) continue;
         if (b.at_opponent && !opp) continue;
@@ -41,7 +42,8 @@ void SpecialEffect::on_step() {
     }
     if (at_frame(*this, spec.last)) {
         if (spec.hold_last) {
-            animation_speed = 0;
+            anim_numbs(*this, spec.last, spec.last, 0);
+            held_ = true;
             return;
         }
         destroy();

@@ -69,6 +69,9 @@ public:
     void on_step() override;
     void on_destroy() override;
     void on_draw() override;
+
+private:
+    bool held_ = false;  // a held figure on its last frame: its blows are struck once
 };
 
 // Defines player_<kind> and enemy_<kind>. The spec must outlive the world.

@@ -65,6 +65,7 @@ struct Character {
     Range charge{46, 48, 0.5};                // held at its last frame
     IntroForm intro_form = IntroForm::A;
     Range pre_intro{0, 0, 0};                 // form B only: shown from the first step
+    bool pre_intro_holds = false;             // form B: the pre-intro pose holds its last frame
     Range intro{70, 78, 0.5};                 // held at its last frame, the intro ends there
     Range victory{79, 81, 0.4};
     bool victory_hold_needs_loser_out = true; // hold the last frame only while the loser's hp <= 0

@@ -113,6 +113,7 @@ void block_intro(Fighter& f) {
     const Character& c = f.ch;
     if (c.intro_form == IntroForm::B && on(f.intro_begin)) {
         anim_numbs(f, c.pre_intro);
+        if (c.pre_intro_holds && at_frame(f, c.pre_intro.final)) f.animation_speed = 0;
         if (!c.intro_voice.empty() && !f.playing(c.intro_voice) && off(f.snd)) {
             f.play(c.intro_voice);
             f.snd = 1;

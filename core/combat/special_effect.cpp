@@ -21,6 +21,7 @@ void SpecialEffect::on_create() {
     const Fighter* f = fighter();
     xscale = spec.mirrored && f ? f->facing() : 1;
     if (!spec.sound.empty()) world().sound().play(world().assets().sound(spec.sound));
+    if (spec.on_create) spec.on_create(*this);
 }
 
 void SpecialEffect::on_step() {
@@ -46,13 +47,16 @@ void SpecialEffect::on_step() {
             held_ = true;
             return;
         }
-        destroy();
-        return;
+        if (!spec.loops) {
+            destroy();
+            return;
+        }
     }
     anim_numbs(*this, 0, spec.last, spec.speed);
 }
 
 void SpecialEffect::on_destroy() {
+    if (spec.on_destroy) spec.on_destroy(*this);
     if (!spec.ends_special) return;
     G().special_alpha = 0;
     if (Fighter* o = opponent()) o->control = 1;

@@ -41,6 +41,7 @@ struct EffectSpec {
     double last = 0;                   // life range 0 .. last
     double speed = 0.5;                // frames per step
     bool hold_last = false;            // held figure: stays on its last frame until removed
+    bool loops = false;                // plays its range over and over until removed
     bool mirrored = true;              // takes its fighter's facing at creation
     bool engine_frame = false;         // draws the engine's frame counter, not the life counter
     bool additive = false;
@@ -52,6 +53,8 @@ struct EffectSpec {
     bool strikes_each_step = false;    // a special hitbox at the opponent in every Step
     bool ends_special = false;         // its Destroy ends its fighter's staged special
     std::function<void(SpecialEffect&)> on_step;  // extra per-step behaviour, after the counter
+    std::function<void(SpecialEffect&)> on_create;   // extra creation behaviour, after the defaults
+    std::function<void(SpecialEffect&)> on_destroy;  // extra behaviour at its removal
 };
 
 class SpecialEffect : public eng::Instance {

@@ -67,6 +67,8 @@ struct Character {
     Range pre_intro{0, 0, 0};                 // form B only: shown from the first step
     bool pre_intro_holds = false;             // form B: the pre-intro pose holds its last frame
     Range intro{70, 78, 0.5};                 // held at its last frame, the intro ends there
+    bool intro_holds_last = true;             // form B: false loops the intro, ending at a pass through its last frame
+    double ai_intro_speed = -1;               // computer side's intro speed; < 0 = intro.speed
     Range victory{79, 81, 0.4};
     bool victory_hold_needs_loser_out = true; // hold the last frame only while the loser's hp <= 0
     bool victory_hold_clears_special = false; // each held step also sets special_true and cam_shake to 0
@@ -94,6 +96,9 @@ struct Character {
 
     // --- special-move key handler
     char key_variant = 'A';                   // 'A' or 'B'
+
+    // --- drawing
+    std::string invert_flag;                  // while this flag is 1, Draw inverts every colour drawn before it
 
     // --- computer side variation points
     bool ai_faces_while_charging = true;      // keeps turning toward the player while charging

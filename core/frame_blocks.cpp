@@ -137,8 +137,9 @@ void block_intro(Fighter& f) {
     // Form B: the voice started before the intro; the last frame holds until it ends.
     f.intro_begin = 0;
     anim_numbs(f, c.intro);
+    if (!f.is_player() && c.ai_intro_speed >= 0) f.animation_speed = c.ai_intro_speed;
     if (at_frame(f, c.intro.final)) {
-        f.animation_speed = 0;
+        if (c.intro_holds_last) f.animation_speed = 0;
         f.snd = 0;
         if (c.intro_voice.empty() || !f.playing(c.intro_voice)) {
             f.start = 1;

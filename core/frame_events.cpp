@@ -166,6 +166,13 @@ void Fighter::on_draw() {
     d.set_alpha(G().special_alpha);
     d.rect(0, 0, world().room_width(), world().room_height());
     d.set_alpha(1);
+    // A character's illusion turns every colour drawn so far into its inverse.
+    if (!ch.invert_flag.empty() && eng::eq(flags.at(ch.invert_flag), 1)) {
+        d.set_color(16777215);
+        d.set_blend(eng::Blend::inverse_destination);
+        d.rect(0, 0, world().room_width(), world().room_height());
+        d.set_blend(eng::Blend::normal);
+    }
 }
 
 }  // namespace game

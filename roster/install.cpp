@@ -1,8 +1,13 @@
 #include "engine/world.h"
 #include "game/game.h"
+#include "roster/kelmor/kelmor.h"
+#include "roster/drumel/drumel.h"
 
 namespace game {
 
-void install_roster(eng::World& /*w*/) {}
+void install_roster(eng::World& w) {
+    install_kelmor(w);
+    install_drumel(w);
+}
 
 }  // namespace game

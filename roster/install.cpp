@@ -2,12 +2,16 @@
 #include "game/game.h"
 #include "roster/kelmor/kelmor.h"
 #include "roster/drumel/drumel.h"
+#include "roster/bruvik/bruvik.h"
+#include "roster/yoreth/yoreth.h"
 
 namespace game {
 
 void install_roster(eng::World& w) {
     install_kelmor(w);
     install_drumel(w);
+    install_bruvik(w);
+    install_yoreth(w);
 }
 
 }  // namespace game

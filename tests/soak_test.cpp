@@ -85,6 +85,7 @@ TEST_P(Soak, ComputerAgainstRandomKeysStaysSound) {
     ai_test::RandomPlayer player(setup.seed * 31 + 7);
     int fighters_seen[2] = {0, 0};  // ids of the fighters the probe watches
     long staged[2] = {0, 0}, longest_staged = 0, down_since = -1;
+    long flagged_streak[2] = {0, 0}, longest_flagged = 0;
     long knockouts = 0, entries = 0, enemy_specials = 0;
     size_t most_instances = 0;
     double prev_enemy_flags = 0;
@@ -127,6 +128,7 @@ TEST_P(Soak, ComputerAgainstRandomKeysStaysSound) {
             w.destroy_all(probe_type);
             static_cast<Probe*>(w.create(probe_type, 0, 0))->findings = &found;
             staged[0] = staged[1] = 0;
+            flagged_streak[0] = flagged_streak[1] = 0;
             down_since = -1;
         }
         const Fighter* both[2] = {p, e};
@@ -134,6 +136,14 @@ TEST_P(Soak, ComputerAgainstRandomKeysStaysSound) {
             staged[i] = eng::eq(both[i]->special_true, 1) ? staged[i] + 1 : 0;
             longest_staged = std::max(longest_staged, staged[i]);
             if (staged[i] == kMaxStaged + 1) found.fault(s, std::string(i ? "enemy" : "player") + " special staged over 600 steps");
+        }
+        // A start flag that is never picked up would hold the player without control.
+        for (int i = 0; i < 2; ++i) {
+            const Fighter& f = *both[i];
+            const bool flagged = !eng::eq(f.special_1 + f.special_2 + f.special_3 + f.special_4, 0);
+            flagged_streak[i] = flagged ? flagged_streak[i] + 1 : 0;
+            longest_flagged = std::max(longest_flagged, flagged_streak[i]);
+            if (flagged_streak[i] == kMaxStaged + 1) found.fault(s, std::string(i ? "enemy" : "player") + " start flag set over 600 steps");
         }
         const double flags = e->special_1 + e->special_2 + e->special_3 + e->special_4;
         if (flags > prev_enemy_flags) ++enemy_specials;
@@ -143,8 +153,8 @@ TEST_P(Soak, ComputerAgainstRandomKeysStaysSound) {
             if (s - down_since == kMaxKnockOutReturn) found.fault(s, "0 hit points without a return to character select");
         }
     }
-    std::printf("%s: %ld knock-outs, %ld stage entries, %ld computer specials, longest staged special %ld steps, at most %zu instances\n",
-                case_name({c, 0}).c_str(), knockouts, entries, enemy_specials, longest_staged, most_instances);
+    std::printf("%s: %ld knock-outs, %ld stage entries, %ld computer specials, longest staged special %ld steps, longest start flag %ld steps, at most %zu instances\n",
+                case_name({c, 0}).c_str(), knockouts, entries, enemy_specials, longest_staged, longest_flagged, most_instances);
     EXPECT_EQ(found.faults, 0) << found.log.str();
     EXPECT_GT(found.checks, kSteps * 9 / 10) << "the probe missed most steps";
     if (!c.training) EXPECT_GT(enemy_specials, 0) << "the computer never started a special";

@@ -14,6 +14,7 @@
 #include "core/fighter.h"
 #include "engine/num.h"
 #include "tests/ai_random_input.h"
+#include "game/game.h"
 #include "tests/support/game_world.h"
 
 using game::Fighter;
@@ -62,20 +63,18 @@ public:
 struct SoakCase {
     const char* room;
     int training;
+    const char* enemy = "tavrin";
 };
 
-std::string case_name(const testing::TestParamInfo<SoakCase>& info) {
-    return std::string(info.param.room + 3) + (info.param.training ? "_training" : "_fight");
-}
+std::string case_name(const SoakCase& c) { return std::string(c.room + 3) + (c.training ? "_training" : "_fight"); }
 
-class Soak : public testing::TestWithParam<SoakCase> {};
-
-TEST_P(Soak, ComputerAgainstRandomKeysStaysSound) {
-    const SoakCase c = GetParam();
+// One long run; the computer fighter is of c.enemy, the player's is tavrin.
+void soak(const SoakCase& c, const std::string& name) {
     testing_support::GameWorld::Setup setup;
     setup.room = c.room;
     setup.training = c.training;
-    setup.seed = 1000 + std::hash<std::string>{}(c.room) % 1000 + static_cast<uint64_t>(c.training);
+    setup.enemy = c.enemy;
+    setup.seed = 1000 + std::hash<std::string>{}(name) % 1000;
     testing_support::GameWorld gw(setup);
     eng::World& w = gw.w();
     const eng::TypeId probe_type = w.define({.name = "soak_probe", .make = [] { return std::make_unique<Probe>(); }});
@@ -154,11 +153,15 @@ TEST_P(Soak, ComputerAgainstRandomKeysStaysSound) {
         }
     }
     std::printf("%s: %ld knock-outs, %ld stage entries, %ld computer specials, longest staged special %ld steps, longest start flag %ld steps, at most %zu instances\n",
-                case_name({c, 0}).c_str(), knockouts, entries, enemy_specials, longest_staged, longest_flagged, most_instances);
+                name.c_str(), knockouts, entries, enemy_specials, longest_staged, longest_flagged, most_instances);
     EXPECT_EQ(found.faults, 0) << found.log.str();
     EXPECT_GT(found.checks, kSteps * 9 / 10) << "the probe missed most steps";
     if (!c.training) EXPECT_GT(enemy_specials, 0) << "the computer never started a special";
 }
+
+class Soak : public testing::TestWithParam<SoakCase> {};
+
+TEST_P(Soak, ComputerAgainstRandomKeysStaysSound) { soak(GetParam(), case_name(GetParam())); }
 
 const SoakCase kCases[] = {
     {"rm_training_field", 0}, {"rm_kavrel_hideout", 0}, {"rm_verdalis", 0}, {"rm_feskars_lair", 0},
@@ -166,6 +169,24 @@ const SoakCase kCases[] = {
     {"rm_training_field", 1}, {"rm_kavrel_hideout", 1}, {"rm_verdalis", 1}, {"rm_feskars_lair", 1},
     {"rm_gorlath", 1},        {"rm_rocks_day", 1},      {"rm_rocks_night", 1},
 };
-INSTANTIATE_TEST_SUITE_P(AllStages, Soak, testing::ValuesIn(kCases), case_name);
+INSTANTIATE_TEST_SUITE_P(AllStages, Soak, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<SoakCase>& i) { return case_name(i.param); });
+
+// Every other character of the roster as the computer fighter, once its types are built.
+class RosterSoak : public testing::TestWithParam<std::string> {};
+
+TEST_P(RosterSoak, ComputerOfEachCharacterStaysSound) {
+    {
+        testing_support::GameWorld probe_world;
+        if (!game::character_ready(probe_world.w(), GetParam())) GTEST_SKIP() << GetParam() << " is not built yet";
+    }
+    const std::string key = GetParam();
+    soak({"rm_verdalis", 0, key.c_str()}, key + "_AI");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, RosterSoak,
+                         testing::Values("kelmor", "ombrel", "wenlo", "bruvik", "drumel", "yoreth", "feskar",
+                                         "ilvane", "sorvel", "qorran", "jeskel", "hadrel", "plovin", "zevrin"),
+                         [](const testing::TestParamInfo<std::string>& i) { return i.param; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ai/ai_profile.h"
 #include "core/character.h"
+#include "core/combat/combo.h"
 #include "core/combat/specials.h"
 #include "core/fighter.h"
 #include "engine/num.h"
@@ -19,8 +20,6 @@ using eng::le;
 using eng::lt;
 
 // Timers of the computer side.
-constexpr int kComboResetTimer = 0;
-constexpr int kAttackReadyTimer = 1;
 constexpr int kAttackPaceTimer = 9;
 constexpr int kDecisionPaceTimer = 10;
 constexpr int kCooldownTimer = 11;
@@ -37,24 +36,11 @@ const AiProfile& profile_of(const Fighter& f) { return ai_profile(f.ch.key); }
 
 // ---------------------------------------------------------------- attack pacing
 
-// One combo hit: the guard ends, the hit's timers are armed and its sounds play.
-// `pace` is the upper end of the draw of timer 9.
+// One combo hit (the swing shape the player side shares), with the computer's shorter
+// wait for the next press; `pace` is the upper end of the draw of timer 9.
 void swing(Fighter& f, const AiAttack& a, int pace) {
-    f.can_att = 0;
-    f.block = 0;
-    f.depth = -7;
-    f.combo += 1;
-    f.xspeed = 0;
+    start_swing(f, a.durations, kAttackReadyDivisor);
     f.timer[kAttackPaceTimer] = f.world().random().whole(pace);
-    const int k = static_cast<int>(eng::clamp(f.combo, 1, 3)) - 1;
-    const double d = a.durations[static_cast<size_t>(k)];
-    f.timer[kComboResetTimer] = d;
-    f.timer[kAttackReadyTimer] = d / kAttackReadyDivisor;
-    if (!any_start_flag(f)) {
-        for (const auto& s : a.sounds[static_cast<size_t>(k)]) f.play(s);
-    } else if (k == 0) {
-        f.play("snd_special");
-    }
 }
 
 // Rule A: a swing at the player fighter standing within reach.

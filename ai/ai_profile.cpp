@@ -31,30 +31,19 @@ const AiMovement& set(const char* name) {
     return *m;
 }
 
-using S = std::vector<std::string>;
-constexpr const char* kT = "snd_tavrin_combo";
-constexpr const char* kK = "snd_kelmor_combo";
-
 // Durations are the computer side's; wenlo and feskar swing faster than their player side.
 // The six characters without a set of their own take kelmor's, whose specials all need both
 // fighters on the ground.
 std::vector<AiProfile> make_profiles() {
     return {
-        {"tavrin", {{7, 12, 18}, {S{kT, "snd_tavrin_combo_1"}, S{kT, "snd_tavrin_combo_1"}, S{kT, "snd_tavrin_combo_2"}}}, &set("tavrin")},
-        {"kelmor", {{7, 14, 18}, {S{kK, "snd_kelmor_combo_1"}, S{kK}, S{kK, "snd_kelmor_combo_2"}}}, &set("kelmor")},
-        {"ombrel", {{9, 12, 12}, {S{kT, "snd_ombrel_combo_1"}, S{kT, "snd_ombrel_combo_1"}, S{kT, "snd_ombrel_combo_2"}}}, &set("ombrel")},
-        {"wenlo", {{7, 12, 14}, {S{kT, "snd_wenlo_combo_1"}, S{kK, "snd_wenlo_combo_1"}, S{kK, "snd_wenlo_combo_2"}}}, &set("wenlo")},
-        {"bruvik", {{7, 12, 14}, {S{kT, "snd_bruvik_combo_1"}, S{kT, "snd_bruvik_combo_2"}, S{kT, "snd_bruvik_combo_3"}}}, &set("bruvik")},
-        {"drumel", {{7, 12, 18}, {S{kK, "snd_drumel_combo_1"}, S{kT, "snd_drumel_combo_1"}, S{kT, "snd_drumel_combo_2"}}}, &set("kelmor")},
-        {"yoreth", {{8, 14, 18}, {S{kT, "snd_yoreth_combo_1"}, S{kK, "snd_yoreth_combo_1"}, S{kT, "snd_yoreth_combo_2"}}}, &set("yoreth")},
-        {"feskar", {{7, 12, 18}, {S{kT, "snd_feskar_combo_1", "snd_snakes"}, S{kT, "snd_feskar_combo_2", "snd_snakes"}, S{kT, "snd_feskar_combo_3", "snd_snakes"}}}, &set("feskar")},
-        {"ilvane", {{7, 12, 18}, {S{kT, "snd_ilvane_combo_1"}, S{kT, "snd_ilvane_combo_2"}, S{kT, "snd_ilvane_combo_3"}}}, &set("ilvane")},
-        {"sorvel", {{7, 12, 18}, {S{kT, "snd_sorvel_combo_1"}, S{kT, "snd_sorvel_combo_2"}, S{kT, "snd_sorvel_combo_3"}}}, &set("sorvel")},
-        {"qorran", {{7, 12, 14}, {S{kT, "snd_qorran_combo_1"}, S{kT, "snd_qorran_combo_2"}, S{kT, "snd_qorran_combo_3"}}}, &set("kelmor")},
-        {"jeskel", {{7, 12, 14}, {S{kT, "snd_jeskel_combo_1"}, S{kT, "snd_jeskel_combo_2"}, S{kT, "snd_jeskel_combo_3"}}}, &set("kelmor")},
-        {"hadrel", {{7, 12, 14}, {S{kT, "snd_hadrel_combo_1"}, S{kT, "snd_hadrel_combo_2"}, S{kT, "snd_hadrel_combo_3"}}}, &set("kelmor")},
-        {"plovin", {{7, 12, 16}, {S{kT, "snd_plovin_combo_1"}, S{kT, "snd_plovin_combo_1"}, S{kT, "snd_plovin_combo_2"}}}, &set("kelmor")},
-        {"zevrin", {{7, 12, 16}, {S{kT, "snd_zevrin_combo_2"}, S{kT, "snd_zevrin_combo_2"}, S{kT, "snd_zevrin_combo_1"}}}, &set("kelmor")},
+        {"tavrin", {{7, 12, 18}}, &set("tavrin")}, {"kelmor", {{7, 14, 18}}, &set("kelmor")},
+        {"ombrel", {{9, 12, 12}}, &set("ombrel")}, {"wenlo", {{7, 12, 14}}, &set("wenlo")},
+        {"bruvik", {{7, 12, 14}}, &set("bruvik")}, {"drumel", {{7, 12, 18}}, &set("kelmor")},
+        {"yoreth", {{8, 14, 18}}, &set("yoreth")}, {"feskar", {{7, 12, 18}}, &set("feskar")},
+        {"ilvane", {{7, 12, 18}}, &set("ilvane")}, {"sorvel", {{7, 12, 18}}, &set("sorvel")},
+        {"qorran", {{7, 12, 14}}, &set("kelmor")}, {"jeskel", {{7, 12, 14}}, &set("kelmor")},
+        {"hadrel", {{7, 12, 14}}, &set("kelmor")}, {"plovin", {{7, 12, 16}}, &set("kelmor")},
+        {"zevrin", {{7, 12, 16}}, &set("kelmor")},
     };
 }
 

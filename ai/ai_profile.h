@@ -2,8 +2,8 @@
 // The per-character parameters of the computer opponent.
 //
 // Every computer fighter runs the same attack pacing and the same movement decisions
-// (ai/ai.cpp); a character only brings the numbers below: the durations and sounds of its
-// three combo hits, and one of the nine movement parameter sets (its bag of picks, the
+// (ai/ai.cpp); a character only brings the numbers below: the durations of its three
+// combo hits, and one of the nine movement parameter sets (its bag of picks, the
 // extra conditions of its specials 1 and 4, and its rule while the player lies down).
 #include <array>
 #include <string>
@@ -11,11 +11,10 @@
 
 namespace game {
 
-// The attack pacing of one character: per combo hit its duration in steps and the
-// sounds of the swing (swing sound, then voice, each once; may be fewer).
+// The attack pacing of one character: the durations of its three combo hits in steps.
+// A swing plays the same sounds as the character's player side (its Character's hits).
 struct AiAttack {
     std::array<double, 3> durations{7, 12, 18};
-    std::array<std::vector<std::string>, 3> sounds;
 };
 
 // What a character does while the player fighter lies knocked down.

@@ -2,7 +2,16 @@
 // the player's clone (rule B), the timers and the sounds.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "ai/ai.h"
+#include "ai/ai_profile.h"
+#include "core/character.h"
+#include "game/game.h"
 #include "tests/ai_support.h"
 
 using ai_test::Duel;
@@ -144,4 +153,40 @@ TEST(AiAttack, WithoutAPlayerCloneRuleBNeverSwings) {
     s.e()->timer[9] = -1;
     game::ai_attack(*s.e());
     EXPECT_DOUBLE_EQ(s.e()->combo, 0);
+}
+
+// The computer swings with its character's hit sounds; the table of what each hit plays.
+TEST(AiAttack, EachBuiltCharacterSwingsWithTheSoundsOfItsHits) {
+    using S = std::vector<std::string>;
+    const char* t = "snd_tavrin_combo";
+    const char* k = "snd_kelmor_combo";
+    const std::map<std::string, std::array<S, 3>> table = {
+        {"tavrin", {S{t, "snd_tavrin_combo_1"}, S{t, "snd_tavrin_combo_1"}, S{t, "snd_tavrin_combo_2"}}},
+        {"kelmor", {S{k, "snd_kelmor_combo_1"}, S{k}, S{k, "snd_kelmor_combo_2"}}},
+        {"ombrel", {S{t, "snd_ombrel_combo_1"}, S{t, "snd_ombrel_combo_1"}, S{t, "snd_ombrel_combo_2"}}},
+        {"drumel", {S{k, "snd_drumel_combo_1"}, S{t, "snd_drumel_combo_1"}, S{t, "snd_drumel_combo_2"}}},
+        {"yoreth", {S{t, "snd_yoreth_combo_1"}, S{k, "snd_yoreth_combo_1"}, S{t, "snd_yoreth_combo_2"}}},
+        {"bruvik", {S{t, "snd_bruvik_combo_1"}, S{t, "snd_bruvik_combo_2"}, S{t, "snd_bruvik_combo_3"}}},
+        {"wenlo", {S{t, "snd_wenlo_combo_1"}, S{k, "snd_wenlo_combo_1"}, S{k, "snd_wenlo_combo_2"}}},
+        {"feskar", {S{t, "snd_feskar_combo_1", "snd_snakes"}, S{t, "snd_feskar_combo_2", "snd_snakes"},
+                    S{t, "snd_feskar_combo_3", "snd_snakes"}}},
+        {"ilvane", {S{t, "snd_ilvane_combo_1"}, S{t, "snd_ilvane_combo_2"}, S{t, "snd_ilvane_combo_3"}}},
+        {"sorvel", {S{t, "snd_sorvel_combo_1"}, S{t, "snd_sorvel_combo_2"}, S{t, "snd_sorvel_combo_3"}}},
+        {"qorran", {S{t, "snd_qorran_combo_1"}, S{t, "snd_qorran_combo_2"}, S{t, "snd_qorran_combo_3"}}},
+        {"jeskel", {S{t, "snd_jeskel_combo_1"}, S{t, "snd_jeskel_combo_2"}, S{t, "snd_jeskel_combo_3"}}},
+        {"hadrel", {S{t, "snd_hadrel_combo_1"}, S{t, "snd_hadrel_combo_2"}, S{t, "snd_hadrel_combo_3"}}},
+        {"plovin", {S{t, "snd_plovin_combo_1"}, S{t, "snd_plovin_combo_1"}, S{t, "snd_plovin_combo_2"}}},
+        {"zevrin", {S{t, "snd_zevrin_combo_2"}, S{t, "snd_zevrin_combo_2"}, S{t, "snd_zevrin_combo_1"}}},
+    };
+    testing_support::GameWorld gw;
+    for (const std::string& key : game::roster_keys()) {
+        (void)game::ai_profile(key);  // every roster key has its row
+        const game::Character* ch = game::find_character(key);
+        if (!ch || !game::character_ready(gw.w(), key)) continue;
+        for (size_t hit = 0; hit < 3; ++hit) EXPECT_EQ(ch->hits[hit].sounds, table.at(key)[hit]) << key << " hit " << hit + 1;
+    }
+}
+
+TEST(AiAttack, AKeyOutsideTheRosterHasNoProfile) {
+    EXPECT_THROW(game::ai_profile("nobody"), std::runtime_error);
 }

@@ -2,6 +2,7 @@
 #include "game/game.h"
 #include "roster/kelmor/kelmor.h"
 #include "roster/drumel/drumel.h"
+#include "roster/ombrel/ombrel.h"
 #include "roster/bruvik/bruvik.h"
 #include "roster/yoreth/yoreth.h"
 
@@ -10,6 +11,7 @@ namespace game {
 void install_roster(eng::World& w) {
     install_kelmor(w);
     install_drumel(w);
+    install_ombrel(w);
     install_bruvik(w);
     install_yoreth(w);
 }

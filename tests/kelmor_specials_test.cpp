@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/combat/hooks.h"
 #include "game/globals.h"
 #include "tests/kelmor_support.h"
 
@@ -241,6 +242,45 @@ TEST(KelmorSpecials, DefeatMidSpecialLiftsTheStagedStateAndPutsOutTheFlames) {
         }
         EXPECT_EQ(d.effects(Side::enemy), 0) << "the beast and the light end on their own";
         EXPECT_EQ(a.special_true, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Felled in the middle of a special (by a blow that was already on its way), kelmor
+// goes on with its phases, which do not look at `fall`, ends the special, gives the
+// opponent its control back and stands up afterwards.
+TEST(KelmorSpecials, FelledMidSpecialStillEndsItAndStandsUp) {
+    struct Case {
+        Side side;
+        int special;
+        const char* phase;
+    };
+    const Case cases[] = {{Side::enemy, 1, "special_1_1"}, {Side::player, 4, "special_4_1"},
+                          {Side::player, 3, "special_3_2"}, {Side::enemy, 2, "special_2_3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Duel d;
+        d.place_enemy_ahead(20);
+        game::Fighter& a = d.side(c.side);
+        game::Fighter& v = d.side(game::other(c.side));
+        v.control = 1;
+        d.start_special(c.side, c.special);
+        while (a.flags.at(c.phase) == 0) d.step();
+        game::Hitbox& blow = game::make_hitbox(v.side, game::HitKind::fall, a.x, a.y, v.facing(), 20, 10);
+        game::hurt_by(a, blow);  // its collision event
+        blow.destroy();
+        ASSERT_EQ(a.fall, 1);
+        int steps = 0;
+        while (d.running(c.side) && steps < 400) d.step(), ++steps;
+        EXPECT_LT(steps, 400);
+        EXPECT_EQ(a.special_true, 0);
+        EXPECT_EQ(v.control, 1);
+        EXPECT_EQ(d.g().special_alpha, 0);
+        for (int i = 0; i < 200 && a.fall == 1; ++i) d.step();
+        EXPECT_EQ(a.fall, 0) << "stands up";
     }
 }
 

@@ -109,6 +109,31 @@ TEST(OmbrelFrame, FirstHitStrikesTwice) {
     }
 }
 
+// Hit 2 reaches its hit frame in the 6th step after its press, the step in which its
+// ready timer (12 / 2) runs out: a third press in exactly that step starts hit 3 at once
+// and hit 2 makes no hitbox.
+TEST(OmbrelFrame, ThirdPressOnHitTwosFrameSkipsItsBlow) {
+    for (bool third : {false, true}) {
+        SCOPED_TRACE(third);
+        OmbrelFight d;
+        d.place_enemy_ahead(4);
+        game::Fighter& p = *d.p();
+        d.press(game::kKeyZ);
+        d.step(4);           // hit 1's ready timer (9 / 2) runs out 5 steps after its press
+        d.press(game::kKeyZ);
+        ASSERT_EQ(p.combo, 2);
+        d.step(5);
+        EXPECT_EQ(d.count("player_hitbox"), 0);
+        if (third) {
+            d.press(game::kKeyZ);
+        } else {
+            d.step();
+        }
+        EXPECT_EQ(p.combo, third ? 3 : 2);
+        EXPECT_EQ(d.count("player_hitbox"), third ? 0 : 1);
+    }
+}
+
 // Her normal-hit and fall-hit handlers re-seed the generator each time they run, whether
 // or not the hit counts; the special-hit handler and other characters do not.
 TEST(OmbrelFrame, HitHandlersReseed) {

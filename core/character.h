@@ -84,6 +84,7 @@ struct Character {
     std::string charge_voice;                 // "" = none
     std::string intro_voice;
     std::string victory_voice;
+    std::string standup_voice;                // "" = none; restarted whenever it stops while getting up
 
     // --- combo (both sides)
     std::array<ComboHit, 3> hits;
@@ -104,6 +105,7 @@ struct Character {
     bool ai_faces_while_charging = true;      // keeps turning toward the player while charging
     bool ai_timer3_stops = true;              // timer 3 also sets xspeed to 0
     bool ai_knockdown_ignores_guard = false;  // third stagger fells it even while guarding
+    bool ai_timer2_once = false;              // timer 2 armed 2 at Create; it fires once, stopping a started special 1 or 2
 };
 
 // Type names of the registry.

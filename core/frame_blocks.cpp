@@ -193,6 +193,7 @@ void block_knockdown(Fighter& f) {
 void block_standup(Fighter& f) {
     if (!on(f.standup) || !on(f.fall) || !on(f.ground) || !off(f.defeat)) return;
     anim_numbs(f, f.ch.standup);
+    if (!f.ch.standup_voice.empty()) f.play_once(f.ch.standup_voice);
     if (at_frame(f, f.ch.standup.final)) {
         f.fall = 0;
         f.standup = 0;

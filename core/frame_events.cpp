@@ -61,7 +61,7 @@ void create_record(Fighter& f) {
     f.hurt = 0;
     f.combo = 0;
     // 7. The player's back-dash clearing loop.
-    if (f.is_player()) f.timer[2] = 2;
+    if (f.is_player() || c.ai_timer2_once) f.timer[2] = 2;
 
     f.yscale = c.yscale;
     f.y += c.start_y - 433;
@@ -96,6 +96,8 @@ void fighter_timer(Fighter& f, int index) {
             if (f.is_player()) {
                 f.dash = 0;
                 f.timer[2] = 2;
+            } else if (eng::eq(f.special_1, 1) || eng::eq(f.special_2, 1)) {
+                f.xspeed = 0;  // the computer side's single firing
             }
             break;
         case 3:  // input clear

@@ -31,6 +31,7 @@ void check_assets(eng::World& w, const Character& c) {
     need(c.charge_voice);
     need(c.intro_voice);
     need(c.victory_voice);
+    need(c.standup_voice);
     for (const auto& h : c.hits)
         for (const auto& s : h.sounds) need(s);
     for (const auto& s : c.hurt_voices) need(s);

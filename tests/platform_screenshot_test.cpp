@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -42,7 +43,7 @@ size_t colours_in(SDL_Surface* s, const Region& r) {
     return seen.size();
 }
 
-void expect_stage_picture(const std::string& file) {
+void expect_picture(const std::string& file, const Region* regions, size_t count) {
     SDL_Surface* raw = IMG_Load(file.c_str());
     ASSERT_NE(raw, nullptr) << file << ": " << IMG_GetError();
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -50,9 +51,12 @@ void expect_stage_picture(const std::string& file) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, 1136);
     EXPECT_EQ(s->h, 640);
-    for (const auto& r : kRegions) EXPECT_GE(colours_in(s, r), 8u) << r.what << " looks flat in " << file;
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_GE(colours_in(s, regions[i]), 8u) << regions[i].what << " looks flat in " << file;
     SDL_FreeSurface(s);
 }
+
+void expect_stage_picture(const std::string& file) { expect_picture(file, kRegions, std::size(kRegions)); }
 
 const char* kArgs = " --room rm_training_field --steps 40 --screenshot 30:";
 
@@ -69,6 +73,26 @@ TEST(PlatformScreenshot, WindowPictureShowsTheStage) {
     std::remove(file.c_str());
     ASSERT_EQ(run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + std::string(FIGHTER_BINARY) + kArgs + file + " 2>/dev/null"), 0);
     expect_stage_picture(file);
+}
+
+// On a phone the fight shows both bars and portraits and the seven touch keys: the pause key
+// at the top centre, the arrows and B on the left, A on the right (display pixels, 1.8 x).
+TEST(PlatformScreenshot, AndroidWindowShowsBarsPortraitsAndTouchKeys) {
+    if (run("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string file = temp_file("platform_android.png");
+    std::remove(file.c_str());
+    ASSERT_EQ(run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + std::string(FIGHTER_BINARY) +
+                  " --platform android" + kArgs + file + " 2>/dev/null"),
+              0);
+    static constexpr Region kPhone[] = {
+        {"player portrait", 10, 20, 100, 110}, {"player bars", 110, 30, 410, 90},
+        {"computer bars", 714, 30, 1034, 90},  {"computer portrait", 1036, 20, 1126, 110},
+        {"pause key", 527, 38, 610, 122},      {"up key", 193, 113, 302, 222},
+        {"left key", 53, 253, 162, 362},       {"B key", 193, 253, 302, 362},
+        {"right key", 333, 253, 442, 362},     {"down key", 193, 393, 302, 502},
+        {"A key", 939, 253, 1048, 362},
+    };
+    expect_picture(file, kPhone, std::size(kPhone));
 }
 
 // A screenshot that cannot be written ends the run with the runner's error code.

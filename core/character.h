@@ -63,15 +63,31 @@ struct Character {
     Range rise{10, 10, 0};
     Range fall{11, 11, 0};
     Range charge{46, 48, 0.5};                // held at its last frame
+    bool charge_holds_last = true;            // false: the charge range loops
     IntroForm intro_form = IntroForm::A;
     Range pre_intro{0, 0, 0};                 // form B only: shown from the first step
     bool pre_intro_holds = false;             // form B: the pre-intro pose holds its last frame
     Range intro{70, 78, 0.5};                 // held at its last frame, the intro ends there
     bool intro_holds_last = true;             // form B: false loops the intro, ending at a pass through its last frame
+    bool intro_waits_voice = true;            // form B: the intro ends only once its voice has ended
     double ai_intro_speed = -1;               // computer side's intro speed; < 0 = intro.speed
     Range victory{79, 81, 0.4};
     bool victory_hold_needs_loser_out = true; // hold the last frame only while the loser's hp <= 0
     bool victory_hold_clears_special = false; // each held step also sets special_true and cam_shake to 0
+    bool ai_victory_hold_clears_special = false;  // as above, on the computer side only
+    std::string victory_effect;               // kind made once at the victory hold ("" = none)
+    double victory_effect_ahead = 0;          // ... at x + ahead * facing
+    double victory_effect_up = 0;             // ... and y - up
+
+    // --- trails of the walk and the back-dash (kinds of the side's effects)
+    std::string dash_trail = "dash";          // made while back-dashing, if none exists
+    double dash_trail_ahead = 30;             // at x + ahead * facing, y + 20
+    std::string walk_trail = "rush";          // made while walking, if none exists
+    double walk_trail_ahead = -40;
+    std::string step_sound = "snd_step";      // played while walking or back-dashing
+    std::string step_latch;                   // own field: "" = the step sound plays whenever it stops;
+                                              // else it plays only while the field is 1, which it
+                                              // clears, and the guard and idle poses set back to 1
     std::array<double, 3> stagger{35, 36, 37};
     double stagger_speed = 0.5;
     Range down_air{38, 38, 0};                // knocked down, in the air
@@ -88,6 +104,8 @@ struct Character {
 
     // --- combo (both sides)
     std::array<ComboHit, 3> hits;
+    bool ai_own_hits = false;                 // the computer side plays ai_hits' ranges and hit frames
+    std::array<ComboHit, 3> ai_hits;
 
     // --- hurt (both sides)
     std::vector<std::string> hurt_voices;     // normal unguarded hit, one picked at random

@@ -27,6 +27,23 @@ void create_once(Fighter& f, const std::string& kind, double x, double y) {
 // Free to take a walking, idle or airborne pose: not staggered, knocked down or swinging.
 bool free_pose(const Fighter& f) { return off(f.hurt) && off(f.fall) && off(f.combo) && on(f.can_att); }
 
+// The step sound of a walk or a back-dash; with a step latch a run plays it once.
+void step_sound(Fighter& f) {
+    if (f.ch.step_latch.empty()) {
+        f.play_once(f.ch.step_sound);
+        return;
+    }
+    double& latch = f.flags.at(f.ch.step_latch);
+    if (!f.playing(f.ch.step_sound) && on(latch)) {
+        f.play(f.ch.step_sound);
+        latch = 0;
+    }
+}
+
+void rearm_step(Fighter& f) {
+    if (!f.ch.step_latch.empty()) f.flags.at(f.ch.step_latch) = 1;
+}
+
 }  // namespace
 
 void block_training_chakra_refill(Fighter& f) {
@@ -47,23 +64,25 @@ void block_facing(Fighter& f) {
 
 void block_walk(Fighter& f) {
     if (f.is_player() && on(f.dash)) {
-        create_once(f, "dash", f.x + 30 * f.facing(), f.y + 20);
+        create_once(f, f.ch.dash_trail, f.x + f.ch.dash_trail_ahead * f.facing(), f.y + 20);
         anim_numbs(f, f.ch.walk);
         // Faces the way it moves until the facing block turns it back next step.
         f.set_facing(-f.facing());
-        f.play_once("snd_step");
+        step_sound(f);
     } else if (!eq(f.xspeed, 0) && on(f.ground) && free_pose(f)) {
-        create_once(f, "rush", f.x - 40 * f.facing(), f.y + 20);
+        create_once(f, f.ch.walk_trail, f.x + f.ch.walk_trail_ahead * f.facing(), f.y + 20);
         anim_numbs(f, f.ch.walk);
-        f.play_once("snd_step");
+        step_sound(f);
     }
 }
 
 void block_guard_idle(Fighter& f) {
     if (on(f.block)) {
         anim_numbs(f, f.ch.guard);
+        rearm_step(f);
     } else if (eq(f.xspeed, 0) && on(f.ground) && free_pose(f) && off(f.intro)) {
         anim_numbs(f, f.ch.idle);
+        rearm_step(f);
     }
 }
 
@@ -95,7 +114,7 @@ void block_charge(Fighter& f) {
         f.play(f.ch.charge_voice);
         f.snd = 1;
     }
-    if (at_frame(f, f.ch.charge.final)) f.animation_speed = 0;
+    if (f.ch.charge_holds_last && at_frame(f, f.ch.charge.final)) f.animation_speed = 0;
 }
 
 void block_charge_cancel(Fighter& f) {
@@ -141,7 +160,7 @@ void block_intro(Fighter& f) {
     if (at_frame(f, c.intro.final)) {
         if (c.intro_holds_last) f.animation_speed = 0;
         f.snd = 0;
-        if (c.intro_voice.empty() || !f.playing(c.intro_voice)) {
+        if (!c.intro_waits_voice || c.intro_voice.empty() || !f.playing(c.intro_voice)) {
             f.start = 1;
             f.intro = 0;
         }
@@ -159,7 +178,11 @@ void block_victory(Fighter& f) {
     if (at_frame(f, f.ch.victory.final) && (!f.ch.victory_hold_needs_loser_out || le(opp->hp, 0))) {
         f.animation_speed = 0;
         // Some characters' hold also clears whatever a special left staged.
-        if (f.ch.victory_hold_clears_special) f.special_true = f.cam_shake = 0;
+        if (f.ch.victory_hold_clears_special || (!f.is_player() && f.ch.ai_victory_hold_clears_special))
+            f.special_true = f.cam_shake = 0;
+        if (!f.ch.victory_effect.empty())
+            create_once(f, f.ch.victory_effect, f.x + f.ch.victory_effect_ahead * f.facing(),
+                        f.y - f.ch.victory_effect_up);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "roster/ombrel/ombrel.h"
 #include "roster/bruvik/bruvik.h"
 #include "roster/yoreth/yoreth.h"
+#include "roster/feskar/feskar.h"
+#include "roster/wenlo/wenlo.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ void install_roster(eng::World& w) {
     install_ombrel(w);
     install_bruvik(w);
     install_yoreth(w);
+    install_feskar(w);
+    install_wenlo(w);
 }
 
 }  // namespace game

@@ -1,0 +1,224 @@
+// wenlo's specials: 1 the ink splash, 2 the ink lion, 3 the ink snake bind, 4 the ink
+// lion and bird. All four share one start block shape that dims the stage grey; specials
+// 2 to 4 also share one start animation and one phase layout.
+//
+// Both sides run the same phases; the computer side only adds guards (not charging and
+// hit points left at the start of specials 2 to 4, the ground and no charging in phases
+// 2_1, 2_2 and 3_1, and the player still up in phase 2_1). A defeat in the middle of a
+// staged special stops its phases where they are; a last block then lifts the staged
+// state, so the end of the fight is not dimmed.
+#include "core/anim.h"
+#include "core/combat/special_effect.h"
+#include "core/combat/specials.h"
+#include "engine/num.h"
+#include "engine/world.h"
+#include "roster/wenlo/wenlo.h"
+
+namespace game {
+
+namespace {
+
+using eng::eq;
+
+constexpr int kGrey = 8421504;
+
+bool on(double v) { return eq(v, 1); }
+
+bool none_of(Fighter& f, const char* kind) {
+    eng::World& w = f.world();
+    return !w.exists(w.type(f.own_type(kind)));
+}
+
+// ---------------------------------------------------------------- the start blocks
+
+struct Start {
+    const char* flag;        // the start flag
+    double first, last;      // start frames, played at 0.5
+    double special_damage;
+    const char* phase;       // the first phase
+    const char* latch;       // its create-once latch ("" = none)
+    double delay;            // timer 5
+};
+
+constexpr Start kStarts[5] = {
+    {},
+    {"special_1", 32, 34, 2000, "special_1_1", "", 1},
+    {"special_2", 40, 45, 2000, "special_2_1", "special_2_1_w", 10},
+    {"special_3", 40, 45, 1200, "special_3_1", "special_3_1_w", 10},
+    {"special_4", 40, 45, 3000, "special_4_1", "special_4_1_w", 10},
+};
+
+void start_block(Fighter& f, const Start& s) {
+    start_settings(f, s.special_damage, kGrey);
+    f.special_true = 1;
+    anim_numbs(f, s.first, s.last, 0.5);
+    f.play_once("snd_wenlo_urvan");
+    if (!at_frame(f, s.last)) return;
+    flag(f, s.flag) = 0;
+    flag(f, s.phase) = 1;
+    if (*s.latch) flag(f, s.latch) = 1;
+    f.xspeed = 0;
+    f.timer[5] = s.delay;
+}
+
+template <int N>
+void start(Fighter& f) {
+    start_block(f, kStarts[N]);
+}
+
+// The end of every special: the last phase flag 0, the opponent's control back,
+// special_true 0, can_att 1 and snd 0. Nothing else is reset.
+void finish(Fighter& f, const char* last_phase) {
+    flag(f, last_phase) = 0;
+    end_staged(f);
+}
+
+// The knock-down at the opponent's x on the caster's floor line.
+void fall_at_opponent(Fighter& f, double xpawer, double ypawer) {
+    if (const Fighter* o = f.opponent()) make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing(), xpawer, ypawer);
+}
+
+// The shout of phase 1 of specials 2 to 4, once per special.
+void shout(Fighter& f) {
+    if (!f.playing("snd_wenlo_vaskel_torple") && eq(f.snd, 0)) {
+        f.play("snd_wenlo_vaskel_torple");
+        f.snd = 1;
+    }
+}
+
+// The wind-down of specials 2 to 4: frames 47-48; answers true at frame 48.
+bool wind_down(Fighter& f) {
+    anim_numbs(f, 47, 48, 0.5);
+    return at_frame(f, 48);
+}
+
+// The closing pose of specials 3 and 4: frames 0-3 at 0.3; answers true at frame 3.
+bool close_pose(Fighter& f) {
+    anim_numbs(f, 0, 3, 0.3);
+    return at_frame(f, 3);
+}
+
+// ---------------------------------------------------------------- special 1, the ink splash
+
+void special_1_1(Fighter& f) {
+    anim_numbs(f, 34, 34, 0.5);
+    f.xspeed = 0;
+    if (none_of(f, "wenlo_ink_splash")) make_effect(f, "wenlo_ink_splash", f.x + 75 * f.facing(), f.y - 10);
+}
+
+void special_1_2(Fighter& f) {
+    anim_numbs(f, 35, 38, 0.5);
+    if (at_frame(f, 38)) finish(f, "special_1_2");
+}
+
+// ---------------------------------------------------------------- special 2, the ink lion
+
+void special_2_1(Fighter& f) {
+    anim_numbs(f, 46, 46, 0.5);
+    f.xspeed = 0;
+    if (none_of(f, "wenlo_lion") && on(flag(f, "special_2_1_w"))) {
+        make_effect(f, "wenlo_ink_splash_2", f.x + 40 * f.facing(), f.y + 30);
+        make_effect(f, "wenlo_lion", f.x + 10 * f.facing(), f.y - 5);
+        flag(f, "special_2_1_w") = 0;
+    }
+    shout(f);
+}
+
+void special_2_2(Fighter& f) {
+    if (!wind_down(f)) return;
+    fall_at_opponent(f, 20, 15);
+    finish(f, "special_2_2");
+}
+
+// ---------------------------------------------------------------- special 3, the ink snake bind
+
+void special_3_1(Fighter& f) {
+    anim_numbs(f, 46, 46, 0.5);
+    f.xspeed = 0;
+    if (none_of(f, "wenlo_snake") && on(flag(f, "special_3_1_w"))) {
+        make_effect(f, "wenlo_ink_splash_2", f.x + 40 * f.facing(), f.y + 30);
+        make_effect(f, "wenlo_snake", f.x + 10 * f.facing(), f.y + 30);
+        flag(f, "special_3_1_w") = 0;
+    }
+    shout(f);
+}
+
+void special_3_2(Fighter& f) {
+    if (!wind_down(f)) return;
+    flag(f, "special_3_2") = 0;
+    flag(f, "special_3_3") = 1;
+}
+
+void special_3_3(Fighter& f) {
+    if (!close_pose(f)) return;
+    if (!none_of(f, "wenlo_snake_2")) fall_at_opponent(f, 0, 15);
+    destroy_effects(f, "wenlo_snake_2");
+    finish(f, "special_3_3");
+}
+
+// ---------------------------------------------------------------- special 4, the ink lion and bird
+
+void special_4_1(Fighter& f) {
+    anim_numbs(f, 46, 46, 0.5);
+    f.xspeed = 0;
+    if (none_of(f, "wenlo_bird") && on(flag(f, "special_4_1_w"))) {
+        make_effect(f, "wenlo_ink_splash_2", f.x + 40 * f.facing(), f.y + 30);
+        make_effect(f, "wenlo_lion", f.x + 10 * f.facing(), f.y - 5);
+        make_effect(f, "wenlo_bird", f.x + 40 * f.facing(), f.y - 10);
+        flag(f, "special_4_1_w") = 0;
+    }
+    shout(f);
+}
+
+void special_4_2(Fighter& f) {
+    if (!wind_down(f)) return;
+    flag(f, "special_4_2") = 0;
+    flag(f, "special_4_3") = 1;
+}
+
+// Strikes whatever the lion and the bird did.
+void special_4_3(Fighter& f) {
+    if (!close_pose(f)) return;
+    fall_at_opponent(f, 0, 15);
+    finish(f, "special_4_3");
+}
+
+// ---------------------------------------------------------------- a defeat while staged
+
+// The phases test the caster's own defeat and stop where they are; without this block
+// the loser would stay staged (the stage dimmed grey) until the room ends.
+void staged_at_defeat(Fighter& f) {
+    if (on(f.defeat)) f.special_true = 0;
+}
+
+SpecialMoves wenlo_moves() {
+    SpecialMoves m;
+    m.phases = {
+        {.flag = "special_1", .guards = kStartGuards, .body = start<1>},
+        {.flag = "special_1_1", .guards = kOwnUp, .body = special_1_1},
+        {.flag = "special_1_2", .guards = kOwnUp, .body = special_1_2},
+        {.flag = "special_2", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = start<2>},
+        {.flag = "special_2_1", .guards = kOwnUp, .ai_extra = kAiPhaseExtra | kOpponentUp, .body = special_2_1},
+        {.flag = "special_2_2", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_2_2},
+        {.flag = "special_3", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = start<3>},
+        {.flag = "special_3_1", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_3_1},
+        {.flag = "special_3_2", .guards = kOwnUp, .body = special_3_2},
+        {.flag = "special_3_3", .guards = kOwnUp, .body = special_3_3},
+        {.flag = "special_4", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = start<4>},
+        {.flag = "special_4_1", .guards = kOwnUp, .body = special_4_1},
+        {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
+        {.flag = "special_4_3", .guards = kOwnUp, .body = special_4_3},
+        {.flag = "special_true", .body = staged_at_defeat},
+    };
+    m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
+                {.from = "special_2_1", .to = "special_2_2"},
+                {.from = "special_3_1", .to = "special_3_2"},
+                {.from = "special_4_1", .to = "special_4_2"}};
+    return m;
+}
+
+}  // namespace
+
+void install_wenlo_specials() { register_specials("wenlo", wenlo_moves()); }
+
+}  // namespace game

@@ -51,7 +51,8 @@ void attack_block(Fighter& f) {
 
 void combo_block(Fighter& f) {
     const Fighter* opp = f.opponent();
-    run_combo_block(f, f.side, f.ch.hits, opp, opp ? opp->hurt : 0);
+    const auto& hits = !f.is_player() && f.ch.ai_own_hits ? f.ch.ai_hits : f.ch.hits;
+    run_combo_block(f, f.side, hits, opp, opp ? opp->hurt : 0);
 }
 
 }  // namespace game

@@ -67,7 +67,8 @@ void SpecialEffect::on_draw() {
     eng::Draw& d = world().draw();
     const double shown = spec.engine_frame ? frame : std::floor(animation_current);
     if (spec.additive) d.set_blend(eng::Blend::additive);
-    d.sprite(sprite, shown, x, y, spec.xscale * xscale, spec.yscale, 0, spec.colour, alpha);
+    for (int i = 0; i < spec.draws; ++i)
+        d.sprite(sprite, shown, x, y, spec.xscale * xscale, spec.yscale, 0, spec.colour, alpha);
     if (spec.additive) d.set_blend(eng::Blend::normal);
 }
 

@@ -45,6 +45,7 @@ struct EffectSpec {
     bool mirrored = true;              // takes its fighter's facing at creation
     bool engine_frame = false;         // draws the engine's frame counter, not the life counter
     bool additive = false;
+    int draws = 1;                     // times drawn at the same place (additive layers glow brighter)
     double xscale = 1, yscale = 1;     // drawing scale (times the facing when mirrored)
     int colour = 0xFFFFFF;
     double alpha = 1;

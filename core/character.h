@@ -55,6 +55,7 @@ struct Character {
     std::string enemy_clone;                  // `clone` of the computer type ("" = none)
     double start_y = 433;                     // y at which the match controller creates it
     double yscale = 1;                        // vertical drawing scale
+    std::vector<std::string> gravity_pause_flags;  // gravity is skipped while any of these flags is 1
 
     // --- poses (frames of the character's sheet)
     Range idle{0, 3, 0.3};
@@ -70,6 +71,7 @@ struct Character {
     Range intro{70, 78, 0.5};                 // held at its last frame, the intro ends there
     bool intro_holds_last = true;             // form B: false loops the intro, ending at a pass through its last frame
     bool intro_waits_voice = true;            // form B: the intro ends only once its voice has ended
+    bool intro_ends_any_frame = false;        // form B: the intro ends in its first step with the voice silent, on any frame
     double ai_intro_speed = -1;               // computer side's intro speed; < 0 = intro.speed
     Range victory{79, 81, 0.4};
     bool victory_hold_needs_loser_out = true; // hold the last frame only while the loser's hp <= 0

@@ -157,8 +157,9 @@ void block_intro(Fighter& f) {
     f.intro_begin = 0;
     anim_numbs(f, c.intro);
     if (!f.is_player() && c.ai_intro_speed >= 0) f.animation_speed = c.ai_intro_speed;
-    if (at_frame(f, c.intro.final)) {
-        if (c.intro_holds_last) f.animation_speed = 0;
+    const bool at_last = at_frame(f, c.intro.final);
+    if (at_last || c.intro_ends_any_frame) {
+        if (c.intro_holds_last && at_last) f.animation_speed = 0;
         f.snd = 0;
         if (!c.intro_waits_voice || c.intro_voice.empty() || !f.playing(c.intro_voice)) {
             f.start = 1;

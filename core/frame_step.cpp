@@ -13,6 +13,14 @@ namespace {
 bool all_free(const Fighter& f) {
     return eng::eq(f.hurt, 0) && eng::eq(f.fall, 0) && eng::eq(f.combo, 0) && eng::eq(f.special_true, 0);
 }
+// Some specials hold the fighter in the air: gravity waits while one of its flags is 1.
+bool gravity_paused(const Fighter& f) {
+    for (const auto& name : f.ch.gravity_pause_flags) {
+        const int slot = f.flags.find(name);
+        if (slot >= 0 && eng::eq(f.flags[slot], 1)) return true;
+    }
+    return false;
+}
 }  // namespace
 
 void player_step(Fighter& f) {
@@ -22,7 +30,7 @@ void player_step(Fighter& f) {
     block_facing(f);                      // 4
     if (all_free(f)) player_movement(f, 24, -25, 16, 30);  // 5
     player_collisions(f);                 // 6
-    player_gravity(f, 2);
+    if (!gravity_paused(f)) player_gravity(f, 2);
     block_walk(f);                        // 7
     block_guard_idle(f);                  // 8
     block_rise(f);                        // 9
@@ -50,7 +58,7 @@ void enemy_step(Fighter& f) {
     block_facing(f);
     if (all_free(f) && eng::eq(G().training, 0) && eng::gt(f.hp, 0)) ai_movement(f);
     enemy_collisions(f);
-    enemy_gravity(f, 2);
+    if (!gravity_paused(f)) enemy_gravity(f, 2);
     block_walk(f);
     block_guard_idle(f);
     block_rise(f);

@@ -5,8 +5,11 @@
 #include "roster/ombrel/ombrel.h"
 #include "roster/bruvik/bruvik.h"
 #include "roster/yoreth/yoreth.h"
+#include "roster/sorvel/sorvel.h"
+#include "roster/hadrel/hadrel.h"
 #include "roster/feskar/feskar.h"
 #include "roster/wenlo/wenlo.h"
+#include "roster/jeskel/jeskel.h"
 
 namespace game {
 
@@ -16,8 +19,11 @@ void install_roster(eng::World& w) {
     install_ombrel(w);
     install_bruvik(w);
     install_yoreth(w);
+    install_sorvel(w);
+    install_hadrel(w);
     install_feskar(w);
     install_wenlo(w);
+    install_jeskel(w);
 }
 
 }  // namespace game

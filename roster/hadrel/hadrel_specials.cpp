@@ -1,0 +1,256 @@
+// hadrel's specials: 1 the clay explosion, 2 the homing clay figure, 3 the homing clay
+// bird, 4 the self-detonation with its white-out.
+//
+// Both sides run the same phases; the computer side adds guards (not charging and hit
+// points left for the starts of specials 2 to 4; the ground and not charging for the
+// figure's and the bird's phases and the first phase of special 4, which with the
+// figure's also needs the player still up). The effect objects are in hadrel_effects.cpp.
+#include "core/anim.h"
+#include "core/combat/hitbox.h"
+#include "core/combat/special_effect.h"
+#include "core/combat/specials.h"
+#include "engine/num.h"
+#include "engine/world.h"
+#include "game/globals.h"
+#include "roster/hadrel/hadrel.h"
+
+namespace game {
+
+namespace {
+
+using eng::eq;
+
+constexpr int kBlack = 0;
+constexpr int kWhite = 16777215;
+
+bool on(double v) { return eq(v, 1); }
+
+// What every step of a start phase sets: the fighter held and staged, the buffer empty,
+// the move's damage and the black dimming.
+void staged(Fighter& f, double special_damage) {
+    start_settings(f, special_damage, kBlack);
+    f.special_true = 1;
+}
+
+// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
+void hand_on(Fighter& f, const char* from, const char* to) {
+    flag(f, from) = 0;
+    flag(f, to) = 1;
+}
+
+bool exists(Fighter& f, const char* kind) { return f.world().exists(f.world().type(f.own_type(kind))); }
+
+void make_effect_once(Fighter& f, const char* kind, double x, double y) {
+    if (!exists(f, kind)) make_effect(f, kind, x, y);
+}
+
+double opp_x(const Fighter& f) {
+    const Fighter* o = f.opponent();
+    return o ? o->x : f.x;
+}
+double opp_y(const Fighter& f) {
+    const Fighter* o = f.opponent();
+    return o ? o->y : f.y;
+}
+
+// The closing blow of specials 2 to 4: a fall hitbox on the opponent's x, at the caster's
+// own height, along its facing.
+void knock_down(Fighter& f, double xpawer, double ypawer) {
+    f.hitbox = &make_hitbox(f.side, HitKind::fall, opp_x(f), f.y, f.facing(), xpawer, ypawer);
+}
+
+// ---------------------------------------------------------------- special 1, the clay explosion
+
+void special_1_start(Fighter& f) {
+    staged(f, 500);
+    anim_numbs(f, 29, 32, 0.5);
+    f.play_once("snd_hadrel_plinder_1");
+    if (!at_frame(f, 32)) return;
+    make_effect_once(f, "hadrel_explosion", f.x + 35 * f.facing(), f.y - 10);
+    hand_on(f, "special_1", "special_1_1");
+    f.xspeed = 0;
+    f.timer[5] = 1;
+}
+
+void special_1_1(Fighter& f) {
+    hold_frame(f, 32);
+    f.xspeed = 0;
+}
+
+void special_1_2(Fighter& f) {
+    anim_numbs(f, 0, 3, 0.3);
+    if (!at_frame(f, 3)) return;
+    flag(f, "special_1_2") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- special 2, the homing figure
+
+void special_2_start(Fighter& f) {
+    staged(f, 1000);
+    G().special_color = kBlack;
+    anim_numbs(f, 33, 35, 0.5);
+    f.play_once("snd_hadrel_tolm");
+    if (!at_frame(f, 35)) return;
+    hand_on(f, "special_2", "special_2_1");
+    f.xspeed = 0;
+    f.timer[5] = 5;
+    flag(f, "special_2_1_w") = 1;
+}
+
+void special_2_1(Fighter& f) {
+    hold_frame(f, 35);
+    f.xspeed = 0;
+    if (exists(f, "hadrel_tolm") || !on(flag(f, "special_2_1_w"))) return;
+    make_effect(f, "hadrel_tolm", f.x + 19 * f.facing(), f.y);
+    flag(f, "special_2_1_w") = 0;
+    f.play_once("snd_hadrel_special_2");
+}
+
+// The closing blow lands on the opponent's x wherever the figure is.
+void special_2_2(Fighter& f) {
+    flag(f, "special_2_1") = 0;
+    anim_numbs(f, 0, 3, 0.5);
+    if (!at_frame(f, 3)) return;
+    const Fighter* o = f.opponent();
+    if (o && eq(o->hurt, 3)) f.play_once("snd_ilvane_special_2_1");
+    knock_down(f, 20, 15);
+    f.stop_sound("snd_hadrel_tolm");
+    G().special_alpha = 0;
+    flag(f, "special_2_2") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- special 3, the homing bird
+
+void special_3_start(Fighter& f) {
+    staged(f, 4000);
+    G().special_color = kBlack;
+    anim_numbs(f, 36, 38, 0.5);
+    f.play_once("snd_hadrel_tolm");
+    if (!at_frame(f, 38)) return;
+    hand_on(f, "special_3", "special_3_1");
+    f.xspeed = 0;
+    f.timer[5] = 5;
+    flag(f, "special_3_1_w") = 1;
+}
+
+// The bird leaves from behind the fighter in a puff of smoke.
+void special_3_1(Fighter& f) {
+    hold_frame(f, 38);
+    f.xspeed = 0;
+    if (exists(f, "hadrel_tolm_eagle") || !on(flag(f, "special_3_1_w"))) return;
+    const double x = f.x - 20 * f.facing(), y = f.y - 20;
+    make_effect(f, "big_smoke", x, y);
+    make_effect(f, "hadrel_tolm_eagle", x, y);
+    flag(f, "special_3_1_w") = 0;
+}
+
+void special_3_2(Fighter& f) {
+    flag(f, "special_3_1") = 0;
+    anim_numbs(f, 40, 43, 0.5);
+    if (!at_frame(f, 43)) return;
+    f.play_once("snd_hadrel_plinder_1");
+    knock_down(f, 20, 15);
+    f.stop_sound("snd_hadrel_tolm");
+    G().special_alpha = 0;
+    flag(f, "special_3_2") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- special 4, the self-detonation
+
+void special_4_start(Fighter& f) {
+    f.cam_shake = 1;
+    staged(f, 500);
+    G().special_color = kWhite;
+    anim_numbs(f, 44, 46, 0.5);
+    f.play_once("snd_hadrel_special_4_2");
+    if (!at_frame(f, 46)) return;
+    hand_on(f, "special_4", "special_4_1");
+    f.xspeed = 0;
+    f.timer[5] = 120;
+}
+
+void special_4_1(Fighter& f) {
+    anim_numbs(f, 47, 70, 0.5);
+    f.xspeed = 0;
+    if (at_frame(f, 70)) hand_on(f, "special_4_1", "special_4_2");
+}
+
+// The blast on its first step (the counter still at 70), then the white rising by 0.05
+// per step, and the damage source on the opponent when the loop passes frame 80 (once:
+// it lives until the last phase). Runs until timer 5 hands over.
+void special_4_2(Fighter& f) {
+    const bool first_step = at_frame(f, 70);
+    anim_numbs(f, 71, 90, 0.5);
+    f.xspeed = 0;
+    if (first_step) {
+        make_effect_once(f, "hadrel_vekt", f.x - 4 * f.facing(), f.y - 4);
+        if (!f.playing("snd_hadrel_plinder_2")) {
+            f.play("snd_hadrel_plinder_2");
+            f.play("snd_hadrel_special_4_3");
+        }
+    }
+    if (eng::gt(f.animation_current, 70) && eng::lt(G().special_alpha, 1)) G().special_alpha += 0.05;
+    if (at_frame(f, 80)) make_effect_once(f, "hadrel_vekt_dmg", opp_x(f), opp_y(f) - 20);
+}
+
+void special_4_3(Fighter& f) {
+    anim_numbs(f, 0, 3, 0.3);
+    f.play_once("snd_yoreth_olvest_vantro_4");
+    if (!at_frame(f, 3)) return;
+    knock_down(f, 20, 10);
+    destroy_effects(f, "hadrel_vekt_dmg");
+    G().special_alpha = 0;
+    flag(f, "special_4_3") = 0;
+    f.cam_shake = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- a defeat while staged
+
+// The phases test the caster's own defeat and stop where they are; without this block a
+// caster beaten during its special 1 (the only one that leaves the opponent its control)
+// would stay staged, the room dimmed, tinted and shaking, until the room ends. The damage
+// source goes out by itself with its caster's defeat.
+void staged_at_defeat(Fighter& f) {
+    if (!on(f.defeat)) return;
+    f.special_true = 0;
+    f.cam_shake = 0;
+    G().special_alpha = 0;
+}
+
+SpecialMoves hadrel_moves() {
+    SpecialMoves m;
+    const unsigned up = kOwnUp;
+    m.phases = {
+        {.flag = "special_1", .guards = kStartGuards, .body = special_1_start},
+        {.flag = "special_1_1", .guards = up, .body = special_1_1},
+        {.flag = "special_1_2", .guards = up, .body = special_1_2},
+        {.flag = "special_2", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_2_start},
+        {.flag = "special_2_1", .guards = up, .ai_extra = kAiPhaseExtra | kOpponentUp, .body = special_2_1},
+        {.flag = "special_2_2", .guards = up, .ai_extra = kAiPhaseExtra, .body = special_2_2},
+        {.flag = "special_3", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_3_start},
+        {.flag = "special_3_1", .guards = up, .ai_extra = kAiPhaseExtra, .body = special_3_1},
+        {.flag = "special_3_2", .guards = up, .body = special_3_2},
+        {.flag = "special_4", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_4_start},
+        {.flag = "special_4_1", .guards = up, .ai_extra = kAiPhaseExtra | kOpponentUp | kHasHp, .body = special_4_1},
+        {.flag = "special_4_2", .guards = up, .body = special_4_2},
+        {.flag = "special_4_3", .guards = up, .body = special_4_3},
+        {.flag = "special_true", .body = staged_at_defeat},
+    };
+    m.timer5 = {
+        {.from = "special_1_1", .to = "special_1_2"},
+        {.from = "special_2_1", .to = "special_2_2"},
+        {.from = "special_3_1", .to = "special_3_2"},
+        {.from = "special_4_2", .to = "special_4_3"},
+    };
+    return m;
+}
+
+}  // namespace
+
+void install_hadrel_specials() { register_specials("hadrel", hadrel_moves()); }
+
+}  // namespace game

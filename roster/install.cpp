@@ -10,6 +10,7 @@
 #include "roster/feskar/feskar.h"
 #include "roster/wenlo/wenlo.h"
 #include "roster/jeskel/jeskel.h"
+#include "roster/ilvane/ilvane.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void install_roster(eng::World& w) {
     install_feskar(w);
     install_wenlo(w);
     install_jeskel(w);
+    install_ilvane(w);
 }
 
 }  // namespace game

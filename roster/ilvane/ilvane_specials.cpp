@@ -1,0 +1,269 @@
+// ilvane's specials: 1 the paper spear, 2 the rush, 3 the paper shuriken, 4 the paper
+// dance, the same on both sides.
+//
+// Both sides run the same phases; the computer side only adds guards (not charging,
+// hit points left, and the ground for the rush, the throw and the gathering). The rush's
+// start flag stays set through the whole move, so its start block runs on every step of
+// it. A defeat in the middle of a staged special stops its phases where they are; a last
+// block then lifts the staged state, so the fight's end is not dimmed or shaken.
+#include "core/anim.h"
+#include "core/combat/special_effect.h"
+#include "core/combat/specials.h"
+#include "engine/num.h"
+#include "engine/world.h"
+#include "game/globals.h"
+#include "roster/ilvane/ilvane.h"
+
+namespace game {
+
+namespace {
+
+using eng::eq;
+using eng::lt;
+
+constexpr int kBlack = 0;
+constexpr int kGrey = 8421504;
+
+bool on(double v) { return eq(v, 1); }
+
+void hand_on(Fighter& f, const char* from, const char* to) {
+    flag(f, from) = 0;
+    flag(f, to) = 1;
+}
+
+bool none_of(Fighter& f, const char* kind) {
+    eng::World& w = f.world();
+    return !w.exists(w.type(f.own_type(kind)));
+}
+
+// The closing throw of specials 3 and 4: the impact sound when the opponent stands at its
+// third stagger, then a fall hitbox at the opponent's x at the caster's height.
+void closing_throw(Fighter& f) {
+    const Fighter* o = f.opponent();
+    if (!o) return;
+    if (eq(o->hurt, 3)) f.play_once("snd_ilvane_special_2_1");
+    make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing(), 20, 15);
+}
+
+// ---------------------------------------------------------------- special 1, the paper spear
+
+void special_1_start(Fighter& f) {
+    start_settings(f, 1000, kBlack);
+    f.cam_shake = 1;
+    f.special_true = 1;
+    anim_numbs(f, 33, 35, 0.5);
+    if (!f.playing("snd_ombrel_trelvin_2")) {
+        f.play("snd_ombrel_trelvin_2");
+        f.play("snd_ilvane_special_1");
+    }
+    if (!at_frame(f, 35)) return;
+    hand_on(f, "special_1", "special_1_1");
+    f.xspeed = 0;
+    f.timer[5] = 1;
+}
+
+void special_1_1(Fighter& f) {
+    f.xspeed = 0;
+    if (const Fighter* o = f.opponent(); o && none_of(f, "ilvane_spear")) make_effect(f, "ilvane_spear", o->x, o->y + 10);
+}
+
+void special_1_2(Fighter& f) {
+    anim_numbs(f, 36, 38, 0.5);
+    if (!at_frame(f, 38)) return;
+    flag(f, "special_1_2") = 0;
+    end_staged(f);  // also when the computer's spear never took the player's control
+    f.cam_shake = 0;
+}
+
+// ---------------------------------------------------------------- special 2, the rush
+
+void special_2_start(Fighter& f) {
+    start_settings(f, 1000, kBlack);
+    anim_numbs(f, 38, 39, 0.5);
+    if (!at_frame(f, 39)) return;
+    flag(f, "special_2_1") = 1;
+    f.timer[5] = 10;
+    f.xspeed = 0;
+}
+
+void special_2_1(Fighter& f) {
+    anim_numbs(f, 39, 39, 0.5);
+    if (!f.playing("snd_ilvane_special_2")) {
+        f.play("snd_ilvane_special_2");
+        f.play("snd_ilvane_step");
+    }
+    f.special_true = 1;
+    f.xspeed = 0;
+    if (at_frame(f, 39)) flag(f, "special_2_2") = 1;
+}
+
+// Runs in beyond 110 px; within it (exactly at it too) stands 35 px before the
+// opponent's x and strikes every step until timer 5 ends the rush.
+void special_2_2(Fighter& f) {
+    flag(f, "special_2_1") = 0;
+    if (!rush_in(f, 41)) return;
+    if (lt(gap_to_opponent(f), 35)) {
+        anim_numbs(f, 44, 48, 0.5);
+    } else {
+        hold_frame(f, 42);
+    }
+    snap_to_opponent(f, 35);
+    strike(f, HitKind::special, 30);
+    f.xspeed = 0;
+}
+
+void special_2_3(Fighter& f) {
+    f.depth -= 10;
+    anim_numbs(f, 49, 51, 0.5);
+    if (!at_frame(f, 51)) return;
+    if (const Fighter* o = f.opponent(); o && eq(o->hurt, 3)) {
+        f.play_once("snd_ilvane_special_2_1");
+        strike(f, HitKind::fall, 30, 20, 10);
+    }
+    f.special_2 = 0;
+    flag(f, "special_2_3") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- special 3, the paper shuriken
+
+void special_3_start(Fighter& f) {
+    start_settings(f, 6000, kBlack);
+    f.special_true = 1;
+    G().special_color = kBlack;  // the tint turns black but is not raised
+    anim_numbs(f, 52, 55, 0.5);
+    if (!f.playing("snd_ilvane_leafs")) {
+        f.play("snd_ilvane_leafs");
+        f.play("snd_ilvane_special_3");
+    }
+    if (!at_frame(f, 55)) return;
+    hand_on(f, "special_3", "special_3_1");
+    f.xspeed = 0;
+    f.timer[5] = 5;
+    flag(f, "special_3_1_w") = 1;
+}
+
+void special_3_1(Fighter& f) {
+    anim_numbs(f, 56, 60, 0.5);
+    f.xspeed = 0;
+    if (!on(flag(f, "special_3_1_w")) || !none_of(f, "ilvane_zorun_shuriken")) return;
+    make_effect(f, "ilvane_zorun_shuriken", f.x + 19 * f.facing(), f.y);
+    flag(f, "special_3_1_w") = 0;
+    f.play_once("snd_ilvane_special_3_1");
+}
+
+void special_3_2(Fighter& f) {
+    anim_numbs(f, 0, 3, 0.5);
+    if (!at_frame(f, 3)) return;
+    closing_throw(f);
+    G().special_alpha = 0;
+    flag(f, "special_3_2") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- special 4, the paper dance
+
+void special_4_start(Fighter& f) {
+    start_settings(f, 0, kGrey);
+    f.special_true = 1;
+    f.cam_shake = 1;
+    anim_numbs(f, 61, 65, 0.5);
+    f.play_once("snd_ilvane_special_4");
+    if (!at_frame(f, 65)) return;
+    hand_on(f, "special_4", "special_4_1");
+    f.xspeed = 0;
+    f.timer[5] = 35;
+    f.play_once("snd_ilvane_leafs_2");
+}
+
+// Seven heights around the opponent, from its feet up, each a back and a front layer.
+void gather_swarm(Fighter& f, const Fighter& o) {
+    const double sx = o.x - 5 * f.facing();
+    for (double dy : {30.0, 15.0, 0.0, -15.0, -30.0, -45.0, -60.0}) {
+        make_effect(f, "ilvane_ambrisk_no_obrin_back", sx, o.y + dy);
+        make_effect(f, "ilvane_ambrisk_no_obrin_front", sx, o.y + dy);
+    }
+}
+
+void special_4_1(Fighter& f) {
+    hold_frame(f, 65);
+    f.xspeed = 0;
+    if (const Fighter* o = f.opponent()) {
+        if (none_of(f, "ilvane_ambrisk_no_obrin_front")) gather_swarm(f, *o);
+        if (none_of(f, "ilvane_ambrisk_spear") && none_of(f, "ilvane_ambrisk_no_obrin_spear"))
+            make_effect(f, "ilvane_ambrisk_spear", f.x, o->y);
+    }
+    if (!f.playing("snd_ilvane_leafs")) {
+        f.play("snd_ilvane_leafs");
+        f.play("snd_ilvane_leafs_2");
+    }
+}
+
+void special_4_2(Fighter& f) {
+    anim_numbs(f, 66, 72, 0.5);
+    // The waiting spear leaves the thrown spear, launched in the same step.
+    destroy_effects(f, "ilvane_ambrisk_no_obrin_spear");
+    if (!f.playing("snd_ilvane_special_4_1")) {
+        f.play("snd_ilvane_special_4_1");
+        f.play("snd_ilvane_special_4_2");
+        f.play("snd_ilvane_leafs");
+    }
+    launch_thrown_spears(f);
+    if (!at_frame(f, 72)) return;
+    closing_throw(f);
+    destroy_effects(f, "ilvane_ambrisk_no_obrin_back");
+    destroy_effects(f, "ilvane_ambrisk_no_obrin_front");
+    flag(f, "special_4_2") = 0;
+    end_staged(f);
+    f.cam_shake = 0;
+}
+
+// ---------------------------------------------------------------- a defeat while staged
+
+// The phases test the caster's own defeat and stop where they are; without this block
+// the loser would stay staged (the room dimmed and the camera shaking) until the room
+// ends. What its effects left stays, as the phases left it.
+void staged_at_defeat(Fighter& f) {
+    if (!on(f.defeat)) return;
+    f.special_true = 0;
+    f.cam_shake = 0;
+    G().special_alpha = 0;
+}
+
+SpecialMoves ilvane_moves() {
+    SpecialMoves m;
+    m.phases = {
+        {.flag = "special_1", .guards = kStartGuards, .body = special_1_start},
+        {.flag = "special_1_1", .guards = kOwnUp, .body = special_1_1},
+        {.flag = "special_1_2", .guards = kOwnUp, .body = special_1_2},
+        {.flag = "special_2",
+         .guards = kStartGuards,
+         .player_extra = kNoSpecial4,
+         .ai_extra = kAiStartExtra,
+         .body = special_2_start},
+        {.flag = "special_2_1", .guards = kOwnUp | kOpponentUp, .ai_extra = kAiPhaseExtra, .body = special_2_1},
+        {.flag = "special_2_2", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_2_2},
+        {.flag = "special_2_3", .guards = kOwnUp, .body = special_2_3},
+        {.flag = "special_3", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_3_start},
+        {.flag = "special_3_1", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_3_1},
+        {.flag = "special_3_2", .guards = kOwnUp, .body = special_3_2},
+        {.flag = "special_4", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_4_start},
+        {.flag = "special_4_1",
+         .guards = kOwnUp,
+         .ai_extra = kAiPhaseExtra | kOpponentUp | kHasHp,
+         .body = special_4_1},
+        {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
+        {.flag = "special_true", .body = staged_at_defeat},
+    };
+    m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
+                {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
+                {.from = "special_3_1", .to = "special_3_2"},
+                {.from = "special_4_1", .to = "special_4_2"}};
+    return m;
+}
+
+}  // namespace
+
+void install_ilvane_specials() { register_specials("ilvane", ilvane_moves()); }
+
+}  // namespace game

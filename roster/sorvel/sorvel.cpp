@@ -1,0 +1,86 @@
+// sorvel's data: its poses on spr_sorvel, its blunt impacts, voices and variants.
+#include "roster/sorvel/sorvel.h"
+
+#include "core/character.h"
+#include "core/combat/combat_table.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBlue = 16711680;
+
+Character make_sorvel() {
+    Character c;
+    c.key = "sorvel";
+    c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
+    c.default_special_color = kBlue;  // sorvel's own moves never raise the tint
+    c.phase_flags = {"special_1_1", "special_1_2", "special_1_3", "special_2_1", "special_2_2",
+                     "special_2_3", "special_3_1", "special_3_2", "special_3_3", "special_3_4",
+                     "special_4_1", "special_4_2", "special_4_3", "special_4_4"};
+
+    // Poses.
+    c.idle = {0, 3, 0.3};
+    c.walk = {4, 9, 0.4};
+    c.rise = {10, 10, 0};
+    c.fall = {11, 11, 0};
+    c.guard = {12, 12, 0};
+    c.charge = {139, 142, 0.5};
+    c.stagger = {167, 168, 169};
+    c.stagger_speed = 0.5;
+    c.down_air = {170, 170, 0};
+    c.down_ground = {171, 174, 0.5};
+    c.fall_sound_frame = 172;
+    c.standup = {174, 177, 0.5};
+
+    // The pre-pose and its voice from the first step; the intro holds its last frame
+    // until that voice has ended.
+    c.intro_form = IntroForm::B;
+    c.pre_intro = {178, 178, 0.5};
+    c.intro = {179, 181, 0.5};
+    c.victory = {182, 186, 0.5};
+    // The hold waits for the loser's hit points to be gone. A victory is only ever given
+    // to the side whose opponent has none left, and outside training they never come
+    // back, so the player side's "holds whatever" reads the same.
+    c.victory_hold_needs_loser_out = true;
+
+    // Sounds and the aura ahead of the fighter.
+    c.aura_offset = 5;
+    c.charge_voice = "snd_sorvel_chakra_charge";
+    c.intro_voice = "snd_sorvel_intro";
+    c.victory_voice = "snd_sorvel_victory";
+
+    // The three hits: a hitbox 30 px ahead at the hit frame and a lunge of 1 px per step.
+    const Range anims[3] = {{13, 16, 0.5}, {17, 23, 0.5}, {24, 29, 0.3}};
+    const double hit_frames[3] = {14, 21, 27};
+    for (int k = 0; k < 3; ++k) {
+        c.hits[k].anim = anims[k];
+        c.hits[k].hit_frame = hit_frames[k];
+        c.hits[k].ahead = 30;
+        c.hits[k].up = 0;
+        c.hits[k].lunge = 1;
+    }
+    // Durations 7/12/18, swing sounds and voices, hurt and knock-down voices, the charge
+    // voice a hit stops, key-handler variant B and the computer side's timer-3 stop.
+    apply_combat_table(c);
+
+    // The computer fighter keeps turning to the player while charging, and its timer 2
+    // fires once after Create, stopping a started special 1 or 2.
+    c.ai_faces_while_charging = true;
+    c.ai_timer2_once = true;
+    return c;
+}
+
+}  // namespace
+
+const Character& sorvel_character() {
+    static const Character c = make_sorvel();
+    return c;
+}
+
+void install_sorvel(eng::World& w) {
+    install_sorvel_specials(w);
+    register_character(w, sorvel_character());
+}
+
+}  // namespace game

@@ -207,4 +207,175 @@ TEST(SorvelSpecials, AirDustEndsItselfAfterFiveDrawnSteps) {
     }
 }
 
+// Special 2: the start frames are not dimmed; glows 1_1 and 1_2 from frame 42 follow the
+// caster until the run; from afar glow 3_1 trails the run and goes at the flurry, glows 2_1
+// and 2_2 flank the flurry and glow 3_2 the finisher; within 110 px no glow 3_1 is made.
+TEST(SorvelSpecials, LionGlowsComeAndGoWithTheirPhases) {
+    for (double gap : {20.0, 300.0}) {
+        for (Side s : {Side::player, Side::enemy}) {
+            SCOPED_TRACE(testing::Message() << "side " << int(s) << " gap " << gap);
+            Duel d;
+            d.place_enemy_ahead(gap);
+            Fighter& a = d.side(s);
+            const std::string pre = Duel::prefix(s) + "sorvel_lion_";
+            d.start_special(s, 2);
+            while (a.special_2 == 1) {
+                EXPECT_EQ(a.special_true, 0) << "the start frames are not dimmed";
+                EXPECT_EQ(d.exists(pre + "1_1"), a.animation_current >= 42);
+                d.step();
+            }
+            ASSERT_EQ(a.flags.at("special_2_1"), 1);
+            // Glows 1_1 (as the caster faces) and 1_2 (mirrored) ride on the caster.
+            auto* g11 = d.first(pre + "1_1");
+            auto* g12 = d.first(pre + "1_2");
+            ASSERT_TRUE(g11 && g12);
+            a.x += 7;  // the glows follow in their next Step
+            d.step();
+            EXPECT_DOUBLE_EQ(g11->x, a.x - 5 * a.facing());
+            EXPECT_DOUBLE_EQ(g11->y, a.y + 8);
+            EXPECT_DOUBLE_EQ(g12->x, a.x + 15 * a.facing());
+            EXPECT_EQ(g11->xscale, a.facing());
+            EXPECT_EQ(g12->xscale, -a.facing());
+            a.x -= 7;
+            bool trailed = false, flanked = false, closing = false;
+            while (d.running(s)) {
+                if (a.flags.at("special_2_2") == 1) {
+                    EXPECT_FALSE(d.exists(pre + "1_1"));
+                    EXPECT_FALSE(d.exists(pre + "1_2"));
+                }
+                trailed = trailed || d.exists(pre + "3_1");
+                flanked = flanked || (d.exists(pre + "2_1") && d.exists(pre + "2_2"));
+                closing = closing || d.exists(pre + "3_2");
+                EXPECT_LE(d.count(pre + "3_1"), 1);
+                d.step();
+            }
+            EXPECT_EQ(trailed, gap > 110);
+            EXPECT_TRUE(flanked);
+            EXPECT_TRUE(closing);
+            EXPECT_EQ(d.effects(s), 0);
+        }
+    }
+}
+
+// The palm circle lies at (x, y + 35) under the caster, shows frame 0 for 15 steps and
+// frame 1 after, stays put while the caster moves, is not made twice, belongs to its side
+// only, and goes at the move's last frame.
+TEST(SorvelSpecials, PalmCircleLiesStillAndGoesWithTheMove) {
+    for (int n : {3, 4}) {
+        SCOPED_TRACE(n);
+        Duel d;
+        d.place_enemy_ahead(20);
+        Fighter& p = *d.p();
+        // A circle of the other side, and one of the caster's own laid before the move.
+        d.w().create("enemy_sorvel_quelt", 600, 468);
+        d.w().create("player_sorvel_quelt", p.x + 40, p.y + 35);
+        d.start_special(Side::player, n);
+        const std::string phase = n == 3 ? "special_3_2" : "special_4_2";
+        while (p.flags.at(phase) == 0) d.step();
+        EXPECT_EQ(d.count("player_sorvel_quelt"), 1) << "the existing circle serves";
+        d.w().destroy_all(d.w().type("player_sorvel_quelt"));
+        d.step();
+        ASSERT_EQ(d.count("player_sorvel_quelt"), 1);
+        eng::Instance* c = d.first("player_sorvel_quelt");
+        const double cx = c->x, cy = c->y;
+        EXPECT_DOUBLE_EQ(cx, p.x);
+        EXPECT_DOUBLE_EQ(cy, p.y + 35);
+        EXPECT_DOUBLE_EQ(c->xscale, 0.9);
+        EXPECT_DOUBLE_EQ(c->yscale, 0.15);
+        EXPECT_DOUBLE_EQ(c->alpha, 0.6);
+        int zero_steps = 0;
+        while (c->frame == 0 && zero_steps < 40) d.step(), ++zero_steps;
+        EXPECT_EQ(zero_steps, 15) << "drawn at frame 0 in the 15 steps from the one it was made in";
+        EXPECT_EQ(c->frame, 1);
+        p.x += 12;  // moved by the flurry: the circle stays
+        while (d.running(Side::player) && d.exists("player_sorvel_quelt")) {
+            EXPECT_DOUBLE_EQ(c->x, cx);
+            EXPECT_DOUBLE_EQ(c->y, cy);
+            d.step();
+        }
+        run_out(d, Side::player);
+        EXPECT_FALSE(d.exists("player_sorvel_quelt"));
+        EXPECT_EQ(d.count("enemy_sorvel_quelt"), 1) << "the other side's circle is left alone";
+    }
+}
+
+// The dome: its striking layer makes a special hitbox on the opponent in every step, the
+// glow layer rises 50 px above the caster; a new swing sound starts on every step of 4_3.
+TEST(SorvelSpecials, DomeStrikesEveryStepAndTheSwingSoundRepeats) {
+    for (Side s : {Side::player, Side::enemy}) {
+        SCOPED_TRACE(int(s));
+        Duel d;
+        d.place_enemy_ahead(20);
+        Fighter& a = d.side(s);
+        Fighter& v = d.side(game::other(s));
+        d.start_special(s, 4);
+        while (a.flags.at("special_4_3") == 0) d.step();
+        const std::string pre = Duel::prefix(s);
+        eng::Instance* glow = d.first(pre + "sorvel_marvosk_1");
+        eng::Instance* dome = d.first(pre + "sorvel_marvosk_2");
+        ASSERT_TRUE(glow && dome);
+        EXPECT_DOUBLE_EQ(glow->y, a.y - 50);
+        EXPECT_DOUBLE_EQ(dome->y, a.y);
+        int swings = 0, phase_steps = 0, strikes = 0;
+        while (a.flags.at("special_4_3") == 1) {
+            d.step(), ++phase_steps;
+            swings += d.started_count("snd_tavrin_combo");
+            if (eng::Instance* h = d.first(pre + "special_hitbox")) {
+                ++strikes;
+                EXPECT_DOUBLE_EQ(h->x, v.x);
+                EXPECT_DOUBLE_EQ(h->y, v.y);
+            }
+        }
+        EXPECT_EQ(swings, phase_steps) << "one a step, whether or not the last still sounds";
+        EXPECT_EQ(strikes, phase_steps);
+        while (a.flags.at("special_4_4") == 1) {
+            EXPECT_TRUE(d.exists(pre + "sorvel_marvosk_2"));
+            d.step();
+        }
+        EXPECT_FALSE(d.exists(pre + "sorvel_marvosk_1"));
+        EXPECT_FALSE(d.exists(pre + "sorvel_marvosk_2"));
+        EXPECT_EQ(v.fall, 1);
+        EXPECT_DOUBLE_EQ(v.xspeed, 0) << "felled where it stands";
+    }
+}
+
+// A defeat in the middle of a move stops its phases where they are; what it laid stays.
+TEST(SorvelSpecials, DefeatMidMoveStopsThePhases) {
+    Duel d;
+    d.place_enemy_ahead(20);
+    Fighter& p = *d.p();
+    d.start_special(Side::player, 3);
+    while (p.flags.at("special_3_3") == 0) d.step();
+    d.step(5);
+    p.defeat = 1;
+    const double hp = d.e()->hp;
+    d.step(200);
+    EXPECT_EQ(p.flags.at("special_3_3"), 1);
+    EXPECT_TRUE(d.exists("player_sorvel_quelt"));
+    EXPECT_DOUBLE_EQ(d.e()->hp, hp);
+}
+
+// The computer's run and flurry wait while it is off the ground, then go on.
+TEST(SorvelSpecials, ComputerFlurryWaitsOffTheGround) {
+    Duel d;
+    d.place_enemy_ahead(20);
+    Fighter& a = *d.e();
+    d.start_special(Side::enemy, 2);
+    while (a.flags.at("special_2_2") == 0) d.step();
+    const double hp = d.p()->hp;
+    a.y -= 40;
+    d.step();
+    int airborne = 0;
+    while (a.ground == 0 && airborne < 30) {
+        EXPECT_EQ(a.flags.at("special_2_2"), 1);
+        EXPECT_DOUBLE_EQ(d.p()->hp, hp) << "no strike while airborne";
+        d.step(), ++airborne;  // the landing step strikes again
+    }
+    EXPECT_GT(airborne, 2);
+    const Seen seen = run_out(d, Side::enemy);
+    EXPECT_LT(seen.steps, 600);
+    EXPECT_LT(d.p()->hp, hp);
+    EXPECT_EQ(d.p()->control, 1);
+}
+
 }  // namespace

@@ -396,30 +396,28 @@ const EffectSpec& dome_strike_spec() {
     return spec;
 }
 
-// The palm circle: a flattened glow on the floor, frame 0 for 15 steps then frame 1. It
-// neither moves nor ends by itself; its caster's move removes every circle of its side.
+// The palm circle: a flattened glow on the floor, frame 0 for 15 steps then frame 1 (the
+// built-in frame, which does not run by itself here). It neither moves nor ends by itself;
+// its caster's move removes every circle of its side.
 class PalmCircle : public eng::Instance {
 public:
-    double frame_number = 0;
-
     void on_create() override {
         xscale = 0.9;
         yscale = 0.15;
         alpha = 0.6;
         frame_speed = 0;
-        frame_number = 0;
+        frame = 0;
         timer[0] = 15;
     }
     void on_timer(int index) override {
-        if (index == 0) frame_number = 1;
+        if (index == 0) frame = 1;
     }
     void on_draw() override {
         eng::Draw& d = world().draw();
         d.set_blend(eng::Blend::additive);
-        for (int i = 0; i < 3; ++i) d.sprite(sprite, std::floor(frame_number), x, y, 0.9, 0.15, 0, 0xFFFFFF, 0.6);
+        for (int i = 0; i < 3; ++i) d.sprite(sprite, std::floor(frame), x, y, 0.9, 0.15, 0, 0xFFFFFF, 0.6);
         d.set_blend(eng::Blend::normal);
     }
-    void write_fields(eng::JsonWriter& j) const override { j.field("frame_number", frame_number); }
 };
 
 // Under the fighters (they stand at -5 and come forward from there), over the floor.

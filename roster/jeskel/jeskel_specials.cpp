@@ -10,8 +10,8 @@
 // The aerial orb's strike teleports to 35 px from the opponent whenever the gap is not
 // yet below 35 px, so an opponent standing 35 to 110 px away is reached as one beyond
 // 110 px is, and the phase always goes on to its last frame. A defeat in the middle of
-// a special ends what it left behind: the staged state, the camera shake, the seal and
-// the suspended gravity.
+// a special ends what it left behind: the staged state, the camera shake, the mark, the
+// seal and the suspended gravity.
 #include <memory>
 
 #include "core/anim.h"
@@ -280,14 +280,16 @@ void special_4_3(Fighter& f) {
 // The phases test the caster's own defeat and stop where they are. Without this block a
 // felled jeskel would stay staged (the room dimmed, the camera shaking), its seal would
 // go on striking the winner, and a felled aerial orb would keep gravity away, so the
-// knock-out flight would carry it off the top of the room. It clears every flag of the
-// specials and removes the seal; the mark ends by itself.
+// knock-out flight would carry it off the top of the room; its mark would still fell
+// the winner out of its victory pose. It clears every flag of the specials and removes
+// the mark and the seal.
 void staged_at_defeat(Fighter& f) {
     if (!on(f.defeat)) return;
     f.special_1 = f.special_2 = f.special_3 = f.special_4 = 0;
     for (const auto& name : f.ch.phase_flags) flag(f, name) = 0;
     f.special_true = 0;
     f.cam_shake = 0;
+    destroy_effects(f, "jeskel_kestvel");
     remove_seal(f);
     stop_orb_sounds(f);
 }

@@ -90,14 +90,15 @@ TEST(IlvaneFrame, LeavesRiseInTheirRangeAndEndInTheir50thStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Duel d;
-        eng::Instance* leaf = d.w().create(c.type, 300, 300);
+        d.w().create(c.type, 300, 300);
         for (int step = 1; step <= 50; ++step) {
             d.step();
+            eng::Instance* leaf = d.first(c.type);
             if (step == 50) {
-                EXPECT_FALSE(leaf->alive()) << "removed in its 50th step";
+                EXPECT_EQ(leaf, nullptr) << "removed in its 50th step";
                 break;
             }
-            ASSERT_TRUE(leaf->alive()) << "step " << step;
+            ASSERT_NE(leaf, nullptr) << "step " << step;
             EXPECT_GE(leaf->direction, c.lowest);
             EXPECT_LE(leaf->direction, c.highest);
             EXPECT_EQ(leaf->direction, std::floor(leaf->direction));

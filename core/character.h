@@ -94,6 +94,7 @@ struct Character {
     double stagger_speed = 0.5;
     Range down_air{38, 38, 0};                // knocked down, in the air
     Range down_ground{39, 42, 0.5};           // knocked down, on the ground; held at its last frame
+    Range ai_down_ground{-1, -1, 0};          // computer side's down_ground; a start < 0 = down_ground
     double fall_sound_frame = 40;             // snd_fall plays at this frame of down_ground
     Range standup{42, 45, 0.3};               // the stand-up ends at its last frame
 

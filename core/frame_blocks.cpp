@@ -209,9 +209,10 @@ void block_knockdown(Fighter& f) {
     f.can_att = 0;
     f.can_hurt = 0;
     if (!on(f.ground)) return;
-    anim_numbs(f, f.ch.down_ground);
+    const Range& down = !f.is_player() && f.ch.ai_down_ground.start >= 0 ? f.ch.ai_down_ground : f.ch.down_ground;
+    anim_numbs(f, down);
     if (at_frame(f, f.ch.fall_sound_frame)) f.play_once("snd_fall");
-    if (at_frame(f, f.ch.down_ground.final)) f.animation_speed = 0;
+    if (at_frame(f, down.final)) f.animation_speed = 0;
 }
 
 void block_standup(Fighter& f) {

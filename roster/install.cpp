@@ -11,6 +11,7 @@
 #include "roster/wenlo/wenlo.h"
 #include "roster/jeskel/jeskel.h"
 #include "roster/ilvane/ilvane.h"
+#include "roster/zevrin/zevrin.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void install_roster(eng::World& w) {
     install_wenlo(w);
     install_jeskel(w);
     install_ilvane(w);
+    install_zevrin(w);
 }
 
 }  // namespace game

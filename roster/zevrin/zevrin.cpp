@@ -1,0 +1,87 @@
+// zevrin's data: poses of spr_zevrin, sounds, combo, hurt voices and the computer side's
+// variation points.
+#include "roster/zevrin/zevrin.h"
+
+#include "core/character.h"
+#include "core/combat/combat_table.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kWhite = 16777215;
+
+Character make_zevrin() {
+    Character c;
+    c.key = "zevrin";
+    c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
+    c.default_special_color = kWhite;
+    c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
+                     "special_3_1", "special_3_2", "special_4_1", "special_4_2", "special_4_3"};
+
+    // Drawn at 0.9 of the sheet's height, standing 3 px below the other fighters.
+    c.start_y = 436;
+    c.yscale = 0.9;
+
+    // Poses. This sheet has the guard before the rise and the air fall.
+    c.idle = {0, 3, 0.3};
+    c.walk = {4, 9, 0.4};
+    c.guard = {10, 10, 0};
+    c.rise = {11, 11, 0};
+    c.fall = {12, 12, 0};
+    c.charge = {119, 121, 0.5};  // held at 121
+    c.charge_holds_last = true;
+    c.stagger = {97, 98, 99};
+    c.stagger_speed = 0.5;
+    c.down_air = {100, 100, 0};
+    c.down_ground = {101, 104, 0.5};
+    c.fall_sound_frame = 102;
+    c.standup = {104, 107, 0.3};
+
+    // Intro: the pre-intro pose loops 108-109 with the voice from the first step; the
+    // intro holds 118 until the voice has ended, so the fight starts after the voice.
+    c.intro_form = IntroForm::B;
+    c.pre_intro = {108, 109, 0.5};
+    c.pre_intro_holds = false;
+    c.intro = {108, 118, 0.5};
+    c.intro_holds_last = true;
+    c.intro_waits_voice = true;
+    c.victory = {122, 125, 0.5};
+    c.victory_hold_needs_loser_out = true;
+
+    // The aura 1 px behind the fighter; charging makes only the aura's sound.
+    c.aura_offset = -1;
+    c.charge_voice = "";
+    c.intro_voice = "snd_zevrin_intro";
+    c.victory_voice = "snd_zevrin_victory";
+
+    // Combo: every hit strikes 30 px ahead; durations and sounds come from the fight table.
+    c.hits[0] = {7, {13, 18, 0.5}, 14, 30, 0, 1, {}};
+    c.hits[1] = {12, {19, 23, 0.4}, 21, 30, 0, 1, {}};
+    c.hits[2] = {16, {24, 33, 0.5}, 30, 30, 0, 2, {}};
+    // Hurt voices, the knock-down voice, key variant A and timer 3 stopping the computer
+    // fighter come from the fight table.
+    apply_combat_table(c);
+
+    // The computer fighter keeps turning to the player while charging; its timer 2 fires
+    // once; a guarding zevrin_AI is not felled by the third stagger.
+    c.ai_faces_while_charging = true;
+    c.ai_timer2_once = true;
+    c.ai_knockdown_ignores_guard = false;
+    return c;
+}
+
+}  // namespace
+
+const Character& zevrin_character() {
+    static const Character c = make_zevrin();
+    return c;
+}
+
+void install_zevrin(eng::World& w) {
+    install_zevrin_specials();
+    install_zevrin_effects(w);
+    register_character(w, zevrin_character());
+}
+
+}  // namespace game

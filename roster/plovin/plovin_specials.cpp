@@ -1,0 +1,282 @@
+// plovin's specials: 1 the shadow strike, 2 the blade rush, 3 the shadow bind, 4 the
+// shadow gathering. Both sides run these phases; the computer side adds its guards.
+// Specials 1, 3 and 4 dim the stage in grey, special 2 in black.
+#include "core/anim.h"
+#include "core/combat/hitbox.h"
+#include "core/combat/special_effect.h"
+#include "core/combat/specials.h"
+#include "engine/num.h"
+#include "engine/world.h"
+#include "game/globals.h"
+#include "roster/plovin/plovin.h"
+
+namespace game {
+
+namespace {
+
+using eng::eq;
+
+constexpr int kBlack = 0;
+constexpr int kGrey = 8421504;
+
+bool effect_exists(Fighter& f, const char* kind) {
+    eng::World& w = f.world();
+    return w.exists(w.type(f.own_type(kind)));
+}
+
+bool on(double v) { return eq(v, 1); }
+
+// The blade sound of the bind and the gathering, unless it or the thunder already sounds.
+void blade_sound(Fighter& f) {
+    if (!f.playing("snd_feskar_lomast_3") && !f.playing("snd_drumel_mulven_2")) f.play("snd_feskar_lomast_3");
+}
+
+// The start of specials 1, 3 and 4: held, staged and dimmed in grey.
+void staged_start(Fighter& f, double special_damage) {
+    start_settings(f, special_damage, kGrey);
+    f.special_true = 1;
+}
+
+// ---------------------------------------------------------------- special 1, the shadow strike
+
+void special_1_start(Fighter& f) {
+    staged_start(f, 500);
+    anim_numbs(f, 34, 36, 0.5);
+    f.play_once("snd_plovin_shadow");
+    if (!at_frame(f, 36)) return;
+    f.special_1 = 0;
+    flag(f, "special_1_1") = 1;
+    f.xspeed = 0;
+    f.timer[5] = 10;
+}
+
+void special_1_1(Fighter& f) {
+    anim_numbs(f, 37, 45, 0.5);
+    f.xspeed = 0;
+    if (!effect_exists(f, kPlovinShadow1)) make_effect(f, kPlovinShadow1, f.x + 30 * f.facing(), f.y + 8);
+    f.play_once("snd_plovin_whip");
+}
+
+void special_1_2(Fighter& f) {
+    anim_numbs(f, 37, 47, 0.5);
+    if (!at_frame(f, 47)) return;
+    f.stop_sound("snd_plovin_shadow");
+    flag(f, "special_1_2") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- special 2, the blade rush
+
+// It leaves special_true alone, so the fighter's own movement still runs in these steps.
+void special_2_start(Fighter& f) {
+    start_settings(f, 2000, kBlack);
+    anim_numbs(f, 51, 52, 0.5);
+    if (!at_frame(f, 52)) return;
+    f.special_2 = 0;
+    flag(f, "special_2_1") = 1;
+    f.timer[5] = 30;
+    f.xspeed = 0;
+}
+
+void special_2_1(Fighter& f) {
+    if (!f.playing("snd_plovin_special_2_1") && eq(f.snd, 0)) {
+        f.play("snd_plovin_special_2_1");
+        f.snd = 1;
+    }
+    hold_frame(f, 52);
+    f.special_true = 1;
+    f.xspeed = 0;
+}
+
+// Beyond the reach it runs at 110 px per step; within it (exactly at it too, so the rush
+// cannot stall there) it stands 35 px from the opponent's centre and strikes in every
+// step, until the blow's last frame hands on to the finish.
+void special_2_2(Fighter& f) {
+    flag(f, "special_2_1") = 0;
+    f.snd = 0;
+    const double d = gap_to_opponent(f);
+    if (eng::gt(d, kRushReach)) {
+        anim_numbs(f, 4, 9, 0.3);
+        f.xspeed = 110 * f.facing();
+        return;
+    }
+    if (eng::lt(d, 35)) {
+        anim_numbs(f, 51, 52, 0.5);
+    } else {
+        anim_numbs(f, 4, 9, 0.3);
+    }
+    f.play_once("snd_plovin_special_2_2");
+    snap_to_opponent(f, 35);
+    strike(f, HitKind::special, 30);
+    f.xspeed = 0;
+    if (!at_frame(f, 52)) return;
+    flag(f, "special_2_2") = 0;
+    flag(f, "special_2_3") = 1;
+}
+
+void special_2_3(Fighter& f) {
+    f.depth -= 10;
+    anim_numbs(f, 53, 55, 0.5);
+    if (!at_frame(f, 55)) return;
+    const Fighter* o = f.opponent();
+    if (o && eq(o->hurt, 3)) {
+        finisher(f, 30, 20, 10);
+        f.play_once("snd_feskar_lomast_3");
+    }
+    f.special_2 = 0;
+    flag(f, "special_2_3") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- the shadow line
+
+// One line per phase: while none exists its length is measured, and it is made once the
+// fighters stand more than 1 px apart. It keeps the length of that step.
+void shadow_line(Fighter& f) {
+    if (effect_exists(f, kPlovinShadowLine)) return;
+    double& length = flag(f, "special_3dtp");
+    length = gap_to_opponent(f);
+    if (eng::gt(length, 1)) make_effect(f, kPlovinShadowLine, f.x + 20 * f.facing(), f.y + 35);
+}
+
+// ---------------------------------------------------------------- special 3, the shadow bind
+
+void special_3_start(Fighter& f) {
+    staged_start(f, 2500);
+    anim_numbs(f, 56, 60, 0.5);
+    if (!f.playing("snd_plovin_vosk_tarro_no_wexa")) {
+        f.play("snd_plovin_vosk_tarro_no_wexa");
+        f.play("snd_plovin_shadow");
+    }
+    if (!at_frame(f, 60)) return;
+    f.special_3 = 0;
+    flag(f, "special_3_1") = 1;
+    f.xspeed = 0;
+    f.timer[5] = 20;
+}
+
+void special_3_1(Fighter& f) {
+    hold_frame(f, 61);
+    f.xspeed = 0;
+    f.depth = -30;
+    shadow_line(f);
+    const Fighter* o = f.opponent();
+    if (!o) return;
+    if (!effect_exists(f, kPlovinShadow2) && !eq(o->hurt, 3))
+        make_effect(f, kPlovinShadow2, o->x + 2 * f.facing(), f.y - 2);
+    if (eq(o->hurt, 3)) blade_sound(f);
+}
+
+void special_3_2(Fighter& f) {
+    destroy_effects(f, kPlovinShadow2);
+    destroy_effects(f, kPlovinShadowLine);
+    anim_numbs(f, 61, 64, 0.5);
+    if (!at_frame(f, 64)) return;
+    f.stop_sound("snd_plovin_shadow");
+    flag(f, "special_3_2") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- special 4, the shadow gathering
+
+void special_4_start(Fighter& f) {
+    f.cam_shake = 1;
+    staged_start(f, 700);
+    anim_numbs(f, 56, 58, 0.5);
+    if (!f.playing("snd_plovin_shadow")) {
+        f.play("snd_plovin_urvan");
+        f.play("snd_plovin_shadow");
+    }
+    if (!at_frame(f, 58)) return;
+    f.special_4 = 0;
+    flag(f, "special_4_1") = 1;
+    f.timer[5] = 10;
+    f.xspeed = 0;
+}
+
+void special_4_1(Fighter& f) {
+    hold_frame(f, 61);
+    f.xspeed = 0;
+    f.depth = -30;
+    shadow_line(f);
+    if (const Fighter* o = f.opponent())
+        if (!effect_exists(f, kPlovinShadow3)) make_effect(f, kPlovinShadow3, o->x + 2 * f.facing(), f.y - 2);
+    blade_sound(f);
+}
+
+// The wait for the gathering shadow: the fighter holds its pose while shadow 3 plays out
+// and shadow 4 counts down to the close. If no shadow came to be (the phase's guards held
+// in none of its steps), nothing would ever close the move and the opponent would stay
+// without control: the close starts at once instead.
+void special_4_2(Fighter& f) {
+    if (effect_exists(f, kPlovinShadow3) || effect_exists(f, kPlovinShadow4)) return;
+    flag(f, "special_4_2") = 0;
+    flag(f, "special_4_3") = 1;
+}
+
+void special_4_3(Fighter& f) {
+    flag(f, "special_4_1") = 0;
+    flag(f, "special_4_2") = 0;
+    destroy_effects(f, kPlovinShadow4);
+    anim_numbs(f, 61, 64, 0.5);
+    if (!at_frame(f, 64)) return;
+    f.play_once("snd_plovin_whip");
+    if (const Fighter* o = f.opponent()) make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing(), 20, 10);
+    f.stop_sound("snd_plovin_shadow");
+    G().special_alpha = 0;
+    f.cam_shake = 0;
+    flag(f, "special_4_3") = 0;
+    end_staged(f);
+}
+
+// ---------------------------------------------------------------- a defeat while staged
+
+// The phases test the caster's own defeat and stop where they are; without this block a
+// caster beaten in the middle of a special (special 1 leaves the opponent its control)
+// would stay staged, the room dimmed and shaking, until the room ends. Its shadows go
+// out by themselves with its defeat.
+void staged_at_defeat(Fighter& f) {
+    if (!on(f.defeat)) return;
+    f.special_true = 0;
+    f.cam_shake = 0;
+    G().special_alpha = 0;
+}
+
+SpecialMoves plovin_moves() {
+    SpecialMoves m;
+    const unsigned up = kOwnUp;
+    m.phases = {
+        {.flag = "special_1", .guards = kStartGuards, .body = special_1_start},
+        {.flag = "special_1_1", .guards = up, .body = special_1_1},
+        {.flag = "special_1_2", .guards = up, .body = special_1_2},
+        {.flag = "special_2",
+         .guards = kStartGuards,
+         .player_extra = kNoSpecial4,
+         .ai_extra = kAiStartExtra,
+         .body = special_2_start},
+        {.flag = "special_2_1", .guards = up | kOpponentUp, .ai_extra = kAiPhaseExtra, .body = special_2_1},
+        {.flag = "special_2_2", .guards = up, .ai_extra = kAiPhaseExtra, .body = special_2_2},
+        {.flag = "special_2_3", .guards = up, .body = special_2_3},
+        {.flag = "special_3", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_3_start},
+        {.flag = "special_3_1", .guards = up, .ai_extra = kAiPhaseExtra, .body = special_3_1},
+        {.flag = "special_3_2", .guards = up, .body = special_3_2},
+        {.flag = "special_4", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_4_start},
+        {.flag = "special_4_1", .guards = up | kOpponentUp, .ai_extra = kAiPhaseExtra | kHasHp, .body = special_4_1},
+        {.flag = "special_4_2", .guards = up, .body = special_4_2},
+        {.flag = "special_4_3", .guards = up, .body = special_4_3},
+        {.flag = "special_true", .body = staged_at_defeat},
+    };
+    m.timer5 = {
+        {.from = "special_1_1", .to = "special_1_2"},
+        {.from = "special_2_1", .to = "special_2_2"},
+        {.from = "special_3_1", .to = "special_3_2"},
+        {.from = "special_4_1", .to = "special_4_2"},
+    };
+    return m;
+}
+
+}  // namespace
+
+void install_plovin_specials() { register_specials("plovin", plovin_moves()); }
+
+}  // namespace game

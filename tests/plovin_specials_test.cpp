@@ -113,3 +113,139 @@ TEST(PlovinSpecials, EachFromPaymentToTheEndOnBothSides) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shadow line is measured and made in the first step of the bind with the fighters
+// more than 1 px apart, 20 px ahead at y + 35, facing the opponent; it keeps that length.
+// While they touch no line is made; the first wider step makes it.
+TEST(PlovinSpecials, ShadowLineIsMeasuredOnceTheFightersStandApart) {
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        PlovinFight d;
+        d.place_enemy(0, right);
+        Fighter& a = *d.e();
+        Fighter& v = *d.p();
+        d.start(Side::enemy, 3);
+        while (a.flags.at("special_3_1") == 0) d.step();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(d.count("enemy_plovin_shadow_line"), 0) << "touching";
+            d.step();
+        }
+        d.set_gap(60);
+        d.step();
+        eng::Instance* line = d.first("enemy_plovin_shadow_line");
+        ASSERT_NE(line, nullptr);
+        EXPECT_DOUBLE_EQ(a.flags.at("special_3dtp"), 60);
+        EXPECT_DOUBLE_EQ(line->x, a.x + 20 * a.facing());
+        EXPECT_DOUBLE_EQ(line->y, a.y + 35);
+        EXPECT_EQ(line->xscale, a.facing());
+        EXPECT_EQ(a.facing(), right ? -1 : 1);
+        v.x += 40 * (right ? 1 : -1);  // the gap widens: the line keeps its length
+        d.step(2);
+        EXPECT_DOUBLE_EQ(a.flags.at("special_3dtp"), 60);
+        EXPECT_EQ(d.count("enemy_plovin_shadow_line"), 1);
+    }
+}
+
+// An opponent that still staggers from a special hit (hurt 3) gets no shadow under it in
+// the bind; the blade sound plays instead, once while it sounds.
+TEST(PlovinSpecials, BindMakesNoShadowUnderAStaggeredOpponent) {
+    PlovinFight d;
+    d.place_enemy(20);
+    d.start(Side::player, 3);
+    d.set_gap(20);
+    Fighter& v = *d.e();
+    int blades = 0;
+    while (PlovinFight::staged(*d.p())) {
+        if (d.p()->flags.at("special_3_1") == 1 || d.p()->special_3 == 1) v.hurt = 3;
+        d.step();
+        blades += d.started("snd_feskar_lomast_3");
+        EXPECT_EQ(d.count("player_plovin_shadow_2"), 0);
+    }
+    EXPECT_GE(blades, 1);
+    EXPECT_EQ(v.fall, 0);
+    EXPECT_DOUBLE_EQ(v.hp, 100000);
+    EXPECT_EQ(v.control, 1);
+}
+
+// Shadow 4 bursts into four explosions at the same offsets whatever the caster's facing,
+// taking the shadow line with it.
+TEST(PlovinSpecials, ExplosionsSitAtFixedOffsets) {
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        PlovinFight d;
+        d.place_enemy(20, right);
+        d.start(Side::player, 4);
+        d.set_gap(20);
+        while (d.count("player_plovin_shadow_4") == 0) d.step();
+        const eng::Instance* full = d.first("player_plovin_shadow_4");
+        const double x = full->x, y = full->y;
+        EXPECT_DOUBLE_EQ(x, d.e()->x + 2 * d.p()->facing());
+        EXPECT_DOUBLE_EQ(y, d.p()->y - 2);
+        while (d.count("player_hadrel_explosion_2") == 0) d.step();
+        EXPECT_EQ(d.count("player_plovin_shadow_4"), 0);
+        EXPECT_EQ(d.count("player_plovin_shadow_line"), 0);
+        std::set<std::pair<double, double>> at;
+        d.w().each(d.w().type("player_hadrel_explosion_2"), [&](eng::Instance& i) { at.insert({i.x - x, i.y - y}); });
+        const std::set<std::pair<double, double>> expected = {{-16, -8}, {-24, 12}, {22, -13}, {28, 16}};
+        EXPECT_EQ(at, expected);
+    }
+}
+
+// The blade rush from afar runs at 110 px per step and strikes once it is within reach; at
+// a gap of exactly 110 px it takes the near branch, so the rush cannot stall.
+TEST(PlovinSpecials, BladeRushRunsInAndNeverStalls) {
+    struct Case {
+        double gap;
+        int runs;  // strike-phase steps spent running
+    };
+    for (Side s : {Side::player, Side::enemy}) {
+        for (const Case c : {Case{300, 2}, Case{110, 0}}) {
+            SCOPED_TRACE(testing::Message() << int(s) << " gap " << c.gap);
+            PlovinFight d;
+            d.place_enemy(20);
+            Fighter& a = d.side(s);
+            Fighter& v = d.side(game::other(s));
+            d.start(s, 2);
+            while (a.flags.at("special_2_1") == 0) d.step();
+            d.set_gap(c.gap);
+            int runs = 0, steps = 0;
+            while (PlovinFight::staged(a) && steps < 200) {
+                d.step(), ++steps;
+                if (a.flags.at("special_2_2") == 1 && std::abs(a.xspeed) == 110) ++runs;
+            }
+            EXPECT_LT(steps, 200);
+            EXPECT_EQ(runs, c.runs);
+            EXPECT_GT(100000 - v.hp, 2000) << "struck and finished";
+            EXPECT_EQ(v.fall, 1);
+            EXPECT_EQ(v.control, 1);
+            EXPECT_LE(a.depth, -30 + 1e-9) << "the finish lowers the depth by 10 a step";
+        }
+    }
+}
+
+// Beaten in the middle of its bind, the computer plovin stops there: the staged state and
+// its shadows do not outlast the fight's end, and the winner is not thrown again.
+TEST(PlovinSpecials, DefeatMidBindLiftsTheStagedStateAndTheShadows) {
+    PlovinFight d("tavrin", "plovin", 0);
+    d.place_enemy(20);
+    Fighter& a = *d.e();
+    Fighter& v = *d.p();
+    d.start(Side::enemy, 3);
+    while (d.count("enemy_plovin_shadow_2") == 0) d.step();
+    a.hp = 0;  // as a blow landed in this step would leave it
+    d.step(2);
+    EXPECT_EQ(a.defeat, 1);
+    EXPECT_EQ(v.victory, 1);
+    d.step();
+    EXPECT_EQ(a.special_true, 0);
+    EXPECT_EQ(d.g().special_alpha, 0);
+    for (int i = 0; i < 60 && v.fall == 1; ++i) d.step();
+    EXPECT_EQ(v.fall, 0) << "the winner gets up";
+    d.step(10);
+    EXPECT_EQ(v.fall, 0) << "and stays up";
+    EXPECT_FALSE(d.effects_alive(Side::enemy));
+}
+
+}  // namespace

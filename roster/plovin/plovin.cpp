@@ -14,10 +14,10 @@ Character make_plovin() {
     c.key = "plovin";
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
     c.default_special_color = 16777215;
-    // Phase flags of the four specials; special_4_2 is the wait of special 4 for its
-    // gathering shadow (see plovin_specials.cpp).
+    // Phase flags of the four specials (special 4 has no second phase: it waits for its
+    // full shadow between special_4_1 and special_4_3).
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
-                     "special_3_1", "special_3_2", "special_4_1", "special_4_2", "special_4_3"};
+                     "special_3_1", "special_3_2", "special_4_1", "special_4_3"};
     // Length in px of the shadow line, measured just before a line is made.
     c.own_fields = {{"special_3dtp", 0}};
 

@@ -204,19 +204,8 @@ void special_4_1(Fighter& f) {
     blade_sound(f);
 }
 
-// The wait for the gathering shadow: the fighter holds its pose while shadow 3 plays out
-// and shadow 4 counts down to the close. If no shadow came to be (the phase's guards held
-// in none of its steps), nothing would ever close the move and the opponent would stay
-// without control: the close starts at once instead.
-void special_4_2(Fighter& f) {
-    if (effect_exists(f, kPlovinShadow3) || effect_exists(f, kPlovinShadow4)) return;
-    flag(f, "special_4_2") = 0;
-    flag(f, "special_4_3") = 1;
-}
-
 void special_4_3(Fighter& f) {
     flag(f, "special_4_1") = 0;
-    flag(f, "special_4_2") = 0;
     destroy_effects(f, kPlovinShadow4);
     anim_numbs(f, 61, 64, 0.5);
     if (!at_frame(f, 64)) return;
@@ -262,7 +251,6 @@ SpecialMoves plovin_moves() {
         {.flag = "special_3_2", .guards = up, .body = special_3_2},
         {.flag = "special_4", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_4_start},
         {.flag = "special_4_1", .guards = up | kOpponentUp, .ai_extra = kAiPhaseExtra | kHasHp, .body = special_4_1},
-        {.flag = "special_4_2", .guards = up, .body = special_4_2},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
         {.flag = "special_true", .body = staged_at_defeat},
     };
@@ -270,7 +258,10 @@ SpecialMoves plovin_moves() {
         {.from = "special_1_1", .to = "special_1_2"},
         {.from = "special_2_1", .to = "special_2_2"},
         {.from = "special_3_1", .to = "special_3_2"},
-        {.from = "special_4_1", .to = "special_4_2"},
+        // The end of the gathering's first phase. The move then waits, staged, until the
+        // full shadow raises special_4_3: shadow 3 is made in the phase's first step
+        // (its guards are those of the start's last step), so the wait always ends.
+        {.from = "special_4_1"},
     };
     return m;
 }

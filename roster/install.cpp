@@ -12,6 +12,7 @@
 #include "roster/jeskel/jeskel.h"
 #include "roster/ilvane/ilvane.h"
 #include "roster/zevrin/zevrin.h"
+#include "roster/qorran/qorran.h"
 #include "roster/plovin/plovin.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void install_roster(eng::World& w) {
     install_jeskel(w);
     install_ilvane(w);
     install_zevrin(w);
+    install_qorran(w);
     install_plovin(w);
 }
 

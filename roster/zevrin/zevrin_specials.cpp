@@ -215,15 +215,11 @@ void special_4_1(Fighter& f) {
 }
 
 // The cry on its first step (the counter still on 70), then a meteor and the damage
-// source whenever the loop stands on frame 80; it runs until timer 5 hands over. Timer 5
-// is shared by all four specials: a spikes move keyed meanwhile re-arms it and may spend
-// it before this phase begins, so a phase that finds it idle arms it for the rest of the
-// move's length and still ends.
+// source whenever the loop stands on frame 80; it runs until timer 5 hands over.
 void special_4_2(Fighter& f) {
     const bool first_step = at_frame(f, 70);
     anim_numbs(f, 71, 90, 0.5);
     f.xspeed = 0;
-    if (f.timer[5] <= 0) f.timer[5] = 80;
     if (first_step && !f.playing("snd_zevrin_galvorn_2")) {
         f.play("snd_zevrin_galvorn_2");
         f.play("snd_zevrin_wolbry_dulvane");

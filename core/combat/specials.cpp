@@ -8,6 +8,7 @@
 #include "core/anim.h"
 #include "core/character.h"
 #include "core/combat/hooks.h"
+#include "core/combat/special_effect.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -75,6 +76,19 @@ bool guards_hold(const Fighter& f, unsigned g) {
 
 // ---------------------------------------------------------------- the blocks
 
+namespace {
+// Whether any part of a special is set: the staged state, the shake, a start flag or one
+// of the character's phase flags.
+bool special_under_way(const Fighter& f) {
+    if (eng::eq(f.special_true, 1) || eng::eq(f.cam_shake, 1)) return true;
+    for (double s : {f.special_1, f.special_2, f.special_3, f.special_4})
+        if (eng::eq(s, 1)) return true;
+    for (const auto& name : f.ch.phase_flags)
+        if (eng::eq(flag_or_zero(f, name), 1)) return true;
+    return false;
+}
+}  // namespace
+
 void special_blocks(Fighter& f) {
     const SpecialMoves* moves = find_specials(f.ch.key);
     if (!moves) return;
@@ -84,6 +98,16 @@ void special_blocks(Fighter& f) {
         if (!guards_hold(f, g)) continue;
         p.body(f);
     }
+    if (eng::eq(f.defeat, 1) && special_under_way(f)) lift_at_defeat(f, *moves);
+}
+
+void lift_at_defeat(Fighter& f, const SpecialMoves& moves) {
+    const bool staged = eng::eq(f.special_true, 1);
+    f.special_true = 0;
+    f.cam_shake = 0;
+    if (staged) G().special_alpha = 0;
+    for (const auto& kind : moves.defeat_removes) destroy_effects(f, kind);
+    if (moves.on_defeat) moves.on_defeat(f);
 }
 
 void special_timer(Fighter& f, int index) {

@@ -50,6 +50,12 @@ struct SpecialMoves {
     std::vector<Phase> phases;       // in Step order
     std::vector<Handover> timer5;    // special_phase_timer
     std::vector<Handover> timer4;    // special_4_timer; a `from` of "" always fires
+    // A defeat in the middle of a special: the phases test their caster's defeat and stop
+    // where they are, so the machine itself lifts what would otherwise stay until the room
+    // ends (see lift_at_defeat). A character lists the effects of its side that must go
+    // with the defeated caster and may clean up more in its own hook.
+    std::vector<std::string> defeat_removes;
+    std::function<void(Fighter&)> on_defeat;
 };
 
 // Registers the specials of a character key (before a fight; both sides share them).
@@ -62,6 +68,10 @@ double& flag(Fighter& f, const std::string& name);
 // 0 for a name the character does not declare.
 double flag_or_zero(const Fighter& f, const std::string& name);
 bool guards_hold(const Fighter& f, unsigned guards);
+// Run by the machine after the phases while a defeated fighter still has a special under
+// way: special_true and cam_shake go to 0 (and the tint, when the special was staged),
+// the listed effects are removed and the character's hook runs.
+void lift_at_defeat(Fighter& f, const SpecialMoves& moves);
 
 // --- the special-move input of the player side (key press Z) and the payment
 inline constexpr double kSpecialCost[5] = {0, 3000, 3000, 4000, 9000};

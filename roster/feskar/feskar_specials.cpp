@@ -230,17 +230,6 @@ void special_4_2(Fighter& f) {
     f.depth = -5;
 }
 
-// ---------------------------------------------------------------- a defeat while staged
-
-void staged_at_defeat(Fighter& f) {
-    if (!on(f.defeat)) return;
-    for (const char* kind : {"feskar_sword_1", "feskar_sword_2", "feskar_big_snake_1", "feskar_big_snake_2"})
-        destroy_effects(f, kind);
-    f.special_true = 0;
-    f.cam_shake = 0;
-    G().special_alpha = 0;
-}
-
 // ---------------------------------------------------------------- the effect objects
 
 // The hidden snake: three fall hitboxes in a row at its last frame, throwing up.
@@ -374,12 +363,12 @@ SpecialMoves feskar_moves() {
          .ai_extra = kAiPhaseExtra | kOpponentUp | kHasHp,
          .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
-        {.flag = "special_true", .body = staged_at_defeat},
     };
     m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};
+    m.defeat_removes = {"feskar_sword_1", "feskar_sword_2", "feskar_big_snake_1", "feskar_big_snake_2"};
     return m;
 }
 

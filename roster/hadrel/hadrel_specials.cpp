@@ -208,19 +208,6 @@ void special_4_3(Fighter& f) {
     end_staged(f);
 }
 
-// ---------------------------------------------------------------- a defeat while staged
-
-// The phases test the caster's own defeat and stop where they are; without this block a
-// caster beaten during its special 1 (the only one that leaves the opponent its control)
-// would stay staged, the room dimmed, tinted and shaking, until the room ends. The damage
-// source goes out by itself with its caster's defeat.
-void staged_at_defeat(Fighter& f) {
-    if (!on(f.defeat)) return;
-    f.special_true = 0;
-    f.cam_shake = 0;
-    G().special_alpha = 0;
-}
-
 SpecialMoves hadrel_moves() {
     SpecialMoves m;
     const unsigned up = kOwnUp;
@@ -238,7 +225,6 @@ SpecialMoves hadrel_moves() {
         {.flag = "special_4_1", .guards = up, .ai_extra = kAiPhaseExtra | kOpponentUp | kHasHp, .body = special_4_1},
         {.flag = "special_4_2", .guards = up, .body = special_4_2},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
-        {.flag = "special_true", .body = staged_at_defeat},
     };
     m.timer5 = {
         {.from = "special_1_1", .to = "special_1_2"},

@@ -218,18 +218,6 @@ void special_4_2(Fighter& f) {
     f.cam_shake = 0;
 }
 
-// ---------------------------------------------------------------- a defeat while staged
-
-// The phases test the caster's own defeat and stop where they are; without this block
-// the loser would stay staged (the room dimmed and the camera shaking) until the room
-// ends. What its effects left stays, as the phases left it.
-void staged_at_defeat(Fighter& f) {
-    if (!on(f.defeat)) return;
-    f.special_true = 0;
-    f.cam_shake = 0;
-    G().special_alpha = 0;
-}
-
 SpecialMoves ilvane_moves() {
     SpecialMoves m;
     m.phases = {
@@ -253,7 +241,6 @@ SpecialMoves ilvane_moves() {
          .ai_extra = kAiPhaseExtra | kOpponentUp | kHasHp,
          .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
-        {.flag = "special_true", .body = staged_at_defeat},
     };
     m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},

@@ -277,18 +277,13 @@ void special_4_3(Fighter& f) {
 
 // ---------------------------------------------------------------- a defeat mid-special
 
-// The phases test the caster's own defeat and stop where they are. Without this block a
-// felled jeskel would stay staged (the room dimmed, the camera shaking), its seal would
-// go on striking the winner, and a felled aerial orb would keep gravity away, so the
-// knock-out flight would carry it off the top of the room; its mark would still fell
-// the winner out of its victory pose. It clears every flag of the specials and removes
-// the mark and the seal.
-void staged_at_defeat(Fighter& f) {
-    if (!on(f.defeat)) return;
+// The machine lifts the staged state of a defeated caster; jeskel also clears every
+// flag of its specials, so a felled aerial orb gives gravity back (else the knock-out
+// flight would carry it off the top of the room), and removes the mark and the seal,
+// which would go on striking the winner, and stops the orb's sounds.
+void clean_up_at_defeat(Fighter& f) {
     f.special_1 = f.special_2 = f.special_3 = f.special_4 = 0;
     for (const auto& name : f.ch.phase_flags) flag(f, name) = 0;
-    f.special_true = 0;
-    f.cam_shake = 0;
     destroy_effects(f, "jeskel_kestvel");
     remove_seal(f);
     stop_orb_sounds(f);
@@ -489,14 +484,11 @@ SpecialMoves jeskel_moves() {
         {.flag = "special_4_3", .guards = kOwnUp, .body = special_4_3},
         // A start flag or a staged state left by a defeat (the seal's start shakes the
         // camera before it stages).
-        {.flag = "special_true", .body = staged_at_defeat},
-        {.flag = "cam_shake", .body = staged_at_defeat},
-        {.flag = "special_3_2", .body = staged_at_defeat},
-        {.flag = "special_3_3", .body = staged_at_defeat},
     };
     m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_1", .to = "special_3_2"}};
+    m.on_defeat = clean_up_at_defeat;
     return m;
 }
 

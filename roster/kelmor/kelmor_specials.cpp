@@ -202,19 +202,6 @@ void special_4_2(Fighter& f) {
     f.cam_shake = 0;
 }
 
-// ---------------------------------------------------------------- a defeat while staged
-
-// The phases test the caster's own defeat and stop where they are; without this block
-// the loser would stay staged (the room dimmed, the tint and the camera shake kept)
-// until the room ends. Its effects end on their own or, the flames, by their caster's
-// defeat.
-void staged_at_defeat(Fighter& f) {
-    if (!on(f.defeat)) return;
-    f.special_true = 0;
-    f.cam_shake = 0;
-    G().special_alpha = 0;
-}
-
 // ---------------------------------------------------------------- the effect objects
 
 // The fire breath: three fall hitboxes across its front at its last frame.
@@ -338,7 +325,6 @@ SpecialMoves kelmor_moves() {
         {.flag = "special_4", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_4_start},
         {.flag = "special_4_1", .guards = kOwnUp, .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
-        {.flag = "special_true", .body = staged_at_defeat},
     };
     m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_1", .to = "special_2_2"},

@@ -218,19 +218,6 @@ void special_4_3(Fighter& f) {
     end_staged(f);
 }
 
-// ---------------------------------------------------------------- a defeat while staged
-
-// The phases test the caster's own defeat and stop where they are; without this block a
-// caster beaten in the middle of a special (special 1 leaves the opponent its control)
-// would stay staged, the room dimmed and shaking, until the room ends. Its shadows go
-// out by themselves with its defeat.
-void staged_at_defeat(Fighter& f) {
-    if (!on(f.defeat)) return;
-    f.special_true = 0;
-    f.cam_shake = 0;
-    G().special_alpha = 0;
-}
-
 SpecialMoves plovin_moves() {
     SpecialMoves m;
     const unsigned up = kOwnUp;
@@ -252,7 +239,6 @@ SpecialMoves plovin_moves() {
         {.flag = "special_4", .guards = kStartGuards, .ai_extra = kAiStartExtra, .body = special_4_start},
         {.flag = "special_4_1", .guards = up | kOpponentUp, .ai_extra = kAiPhaseExtra | kHasHp, .body = special_4_1},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
-        {.flag = "special_true", .body = staged_at_defeat},
     };
     m.timer5 = {
         {.from = "special_1_1", .to = "special_1_2"},

@@ -234,18 +234,6 @@ void special_4_4(Fighter& f) {
     if (at_frame(f, 146)) circle_finish(f, 20, "special_4", "special_4_4");
 }
 
-// ---------------------------------------------------------------- a defeat while staged
-
-// The phases test the caster's own defeat and stop where they are; without this block
-// the loser would stay staged (the room dimmed) until the room ends. The rings and the
-// circle it laid stay, harmless, until then.
-void staged_at_defeat(Fighter& f) {
-    if (!on(f.defeat)) return;
-    f.special_true = 0;
-    f.cam_shake = 0;
-    G().special_alpha = 0;
-}
-
 // ---------------------------------------------------------------- the effect objects
 
 // The ground shake: frames 0-5 at 0.5, gone when the counter meets 5 (11 steps).
@@ -327,7 +315,6 @@ SpecialMoves qorran_moves() {
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
         {.flag = "special_4_3", .guards = kOwnUp, .body = special_4_3},
         {.flag = "special_4_4", .guards = kOwnUp, .body = special_4_4},
-        {.flag = "special_true", .body = staged_at_defeat},
     };
     m.timer5 = {{.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
                 {.from = "special_3_2", .to = "special_3_3"},

@@ -183,14 +183,6 @@ void special_4_3(Fighter& f) {
     finish(f, "special_4_3");
 }
 
-// ---------------------------------------------------------------- a defeat while staged
-
-// The phases test the caster's own defeat and stop where they are; without this block
-// the loser would stay staged (the stage dimmed grey) until the room ends.
-void staged_at_defeat(Fighter& f) {
-    if (on(f.defeat)) f.special_true = 0;
-}
-
 SpecialMoves wenlo_moves() {
     SpecialMoves m;
     m.phases = {
@@ -208,7 +200,6 @@ SpecialMoves wenlo_moves() {
         {.flag = "special_4_1", .guards = kOwnUp, .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
         {.flag = "special_4_3", .guards = kOwnUp, .body = special_4_3},
-        {.flag = "special_true", .body = staged_at_defeat},
     };
     m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_1", .to = "special_2_2"},

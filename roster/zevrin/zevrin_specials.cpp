@@ -244,21 +244,6 @@ void special_4_3(Fighter& f) {
     f.cam_shake = 0;
 }
 
-// ---------------------------------------------------------------- a defeat while staged
-
-// The phases test the caster's own defeat and stop where they are; without this block a
-// caster beaten in the middle of a move (its spikes leave the opponent free to strike)
-// would stay staged, the room dimmed, and during the meteor tinted and shaking with the
-// aura standing, until the room ends. The damage sources go out by themselves.
-void staged_at_defeat(Fighter& f) {
-    if (!on(f.defeat)) return;
-    destroy_effects(f, "zevrin_galvorn_3");
-    destroy_effects(f, "zevrin_galvorn_4");
-    f.special_true = 0;
-    f.cam_shake = 0;
-    G().special_alpha = 0;
-}
-
 SpecialMoves zevrin_moves() {
     SpecialMoves m;
     const unsigned up = kOwnUp;
@@ -281,7 +266,6 @@ SpecialMoves zevrin_moves() {
         {.flag = "special_4_1", .guards = up, .ai_extra = kAiPhaseExtra | kOpponentUp | kHasHp, .body = special_4_1},
         {.flag = "special_4_2", .guards = up, .body = special_4_2},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
-        {.flag = "special_true", .body = staged_at_defeat},
     };
     m.timer5 = {
         {.from = "special_1_1", .to = "special_1_2"},
@@ -289,6 +273,7 @@ SpecialMoves zevrin_moves() {
         {.from = "special_3_1", .to = "special_3_2"},
         {.from = "special_4_2", .to = "special_4_3"},
     };
+    m.defeat_removes = {"zevrin_galvorn_3", "zevrin_galvorn_4"};
     return m;
 }
 

@@ -104,9 +104,10 @@ void GameController::on_draw() {
 
 void GameController::write_fields(eng::JsonWriter& j) const { j.field("next_room", next_room); }
 
-// Drawn above the fighters (depth -4 to -7) so the dimming covers them; specials that
-// lower a fighter's depth further draw it above the dimming.
-constexpr double kControllerDepth = -8;
+// Drawn after the stage's floors and walls (depth 0) and before the fighters (-4 to -7)
+// and their effects, so a special dims the stage behind the fighters, and a white-out
+// laid by the fighters' own tint stays white.
+constexpr double kControllerDepth = -1;
 
 void install_game_controller(eng::World& w) {
     w.define({.name = "game_controller",

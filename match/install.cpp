@@ -13,7 +13,10 @@ void install_match(eng::World& w) {
               .never_deactivated = true,
               .make = [] { return std::make_unique<ScreenController>(); }});
     w.define({.name = "camera", .make = [] { return std::make_unique<Camera>(); }});
-    w.define({.name = "control_controller", .make = [] { return std::make_unique<ControlController>(); }});
+    // The HUD covers every instance of the stage: bars and portraits stay readable over the
+    // fighters, their effects, the tint and the dimming.
+    w.define({.name = "control_controller", .depth = -1000,
+              .make = [] { return std::make_unique<ControlController>(); }});
 }
 
 }  // namespace game

@@ -10,8 +10,8 @@ namespace game {
 struct Globals {
     // Mode and choices, set by the menus (or the runner's --training/--player/--enemy).
     double training = 0;
-    std::string player_character = "tavrin";
-    std::string enemy_character = "tavrin";
+    std::string player_character;  // "" while none is chosen
+    std::string enemy_character;
     double restart = 0;  // 1 = enter the stage room afresh
     double pause = 0;    // 1 = a stage room is frozen behind the pause menu
 

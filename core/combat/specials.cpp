@@ -224,6 +224,30 @@ eng::Instance* make_effect(Fighter& f, const std::string& kind, double x, double
     return f.world().create(f.own_type(kind), x, y);
 }
 
+bool effect_exists(Fighter& f, const std::string& kind) {
+    eng::World& w = f.world();
+    return w.exists(w.type(f.own_type(kind)));
+}
+
+void make_effect_once(Fighter& f, const std::string& kind, double x, double y) {
+    if (!effect_exists(f, kind)) make_effect(f, kind, x, y);
+}
+
+void hand_on(Fighter& f, const std::string& from, const std::string& to) {
+    flag(f, from) = 0;
+    flag(f, to) = 1;
+}
+
+double opp_x(const Fighter& f) {
+    const Fighter* o = f.opponent();
+    return o ? o->x : f.x;
+}
+
+double opp_y(const Fighter& f) {
+    const Fighter* o = f.opponent();
+    return o ? o->y : f.y;
+}
+
 Fighter* side_fighter(Side s) {
     eng::World& w = eng::world();
     return static_cast<Fighter*>(w.first(w.type(side_names(s).parent)));

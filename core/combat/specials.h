@@ -108,6 +108,15 @@ void raise_tint(int colour, double step, double cap);
 void end_staged(Fighter& f);
 // Creates one of the side's effects at (x, y): own_type(kind).
 eng::Instance* make_effect(Fighter& f, const std::string& kind, double x, double y);
+// Whether one of the side's effects of a kind exists.
+bool effect_exists(Fighter& f, const std::string& kind);
+// Creates one of the side's effects at (x, y) unless one of its kind exists.
+void make_effect_once(Fighter& f, const std::string& kind, double x, double y);
+// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
+void hand_on(Fighter& f, const std::string& from, const std::string& to);
+// The opponent's x and y; the fighter's own while there is no opponent.
+double opp_x(const Fighter& f);
+double opp_y(const Fighter& f);
 
 // The side's fighter (nullptr while none exists).
 Fighter* side_fighter(Side s);

@@ -22,11 +22,6 @@ using eng::eq;
 constexpr int kBlack = 0;
 constexpr int kRed = 255;
 
-bool effect_exists(Fighter& f, const char* kind) {
-    eng::World& w = f.world();
-    return w.exists(w.type(f.own_type(kind)));
-}
-
 // The closing knock-down of specials 1, 3 and 4: a fall hitbox under the opponent at
 // bruvik's own height.
 void fell_at_opponent(Fighter& f, double xpawer, double ypawer) {
@@ -52,8 +47,7 @@ void special_1_start(Fighter& f) {
         f.play("snd_bruvik_blennik_no_wexa_3");
     }
     if (!at_frame(f, 49)) return;
-    f.special_1 = 0;
-    flag(f, "special_1_1") = 1;
+    hand_on(f, "special_1", "special_1_1");
     f.xspeed = 0;
     f.timer[5] = 25;
 }
@@ -152,8 +146,7 @@ void special_3_start(Fighter& f) {
         f.play("snd_bruvik_gormish_2");
     }
     if (!at_frame(f, 35)) return;
-    f.special_3 = 0;
-    flag(f, "special_3_1") = 1;
+    hand_on(f, "special_3", "special_3_1");
     f.xspeed = 0;
     f.timer[5] = 10;
     flag(f, "special_3_1_w") = 1;
@@ -190,8 +183,7 @@ void special_4_start(Fighter& f) {
     anim_numbs(f, 60, 62, 0.5);
     f.play_once("snd_bruvik_yelvor_1");
     if (!at_frame(f, 62)) return;
-    f.special_4 = 0;
-    flag(f, "special_4_1") = 1;
+    hand_on(f, "special_4", "special_4_1");
     flag(f, "special_4_1_k") = 1;
     f.xspeed = 0;
     f.timer[5] = 15;
@@ -202,7 +194,7 @@ void special_4_1(Fighter& f) {
     anim_numbs(f, 62, 62, 0.5);
     f.xspeed = 0;
     if (const Fighter* o = f.opponent()) {
-        if (!effect_exists(f, kBruvikDamage)) make_effect(f, kBruvikDamage, o->x, o->y - 20);
+        make_effect_once(f, kBruvikDamage, o->x, o->y - 20);
         if (!effect_exists(f, kBruvikYelvor) && eq(flag(f, "special_4_1_k"), 1)) {
             make_effect(f, kBruvikYelvor, o->x, o->y);
             flag(f, "special_4_1_k") = 0;

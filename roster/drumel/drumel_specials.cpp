@@ -19,8 +19,6 @@ using eng::eq;
 constexpr int kRed = 255;
 constexpr double kTintStep = 0.1, kTintCap = 0.3;
 
-bool exists_own(Fighter& f, const std::string& kind) { return f.world().exists(f.world().type(f.own_type(kind))); }
-
 // Speed of the illusion's frames: the computer side plays them faster.
 double illusion_speed(const Fighter& f) { return f.is_player() ? 0.3 : 0.5; }
 
@@ -40,8 +38,7 @@ void special_1_start(Fighter& f) {
         f.play("snd_fire_2");
     }
     if (!at_frame(f, 55)) return;
-    f.special_1 = 0;
-    flag(f, "special_1_1") = 1;
+    hand_on(f, "special_1", "special_1_1");
     f.xspeed = 0;
     f.timer[5] = 25;
 }
@@ -50,7 +47,7 @@ void special_1_start(Fighter& f) {
 void special_1_1(Fighter& f) {
     anim_numbs(f, 55, 55, 0.5);
     f.xspeed = 0;
-    if (!exists_own(f, "drumel_mulven")) make_effect(f, "drumel_mulven", f.x + 75 * f.facing(), f.y - 17);
+    make_effect_once(f, "drumel_mulven", f.x + 75 * f.facing(), f.y - 17);
     if (!f.playing("snd_drumel_mulven") && !f.playing("snd_drumel_mulven_2")) f.play("snd_drumel_mulven_2");
 }
 
@@ -127,8 +124,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 45, 46, 0.5);
     f.play_once("snd_drumel_brelloc");
     if (!at_frame(f, 46)) return;
-    f.special_3 = 0;
-    flag(f, "special_3_1") = 1;
+    hand_on(f, "special_3", "special_3_1");
     f.xspeed = 0;
     f.timer[5] = 20;
     raise_tint(kRed, kTintStep, kTintCap);
@@ -138,7 +134,7 @@ void special_3_1(Fighter& f) {
     anim_numbs(f, 46, 46, 0.5);  // the counter stands at 46.5 from the next step on
     f.xspeed = 0;
     const Fighter* o = f.opponent();
-    if (o && !exists_own(f, "drumel_brelloc")) make_effect(f, "drumel_brelloc", o->x, o->y - 20);
+    if (o && !effect_exists(f, "drumel_brelloc")) make_effect(f, "drumel_brelloc", o->x, o->y - 20);
     f.play_once("snd_fire");
 }
 
@@ -163,8 +159,7 @@ void special_4_start(Fighter& f) {
     anim_numbs(f, 0, 3, illusion_speed(f));
     f.play_once("snd_drumel_halvorn");
     if (!at_frame(f, 3)) return;
-    f.special_4 = 0;
-    flag(f, "special_4_1") = 1;
+    hand_on(f, "special_4", "special_4_1");
     flag(f, "drumel_halvorn") = 1;  // the screen inverts from now on
     f.xspeed = 0;
     f.timer[5] = 30;
@@ -175,7 +170,7 @@ void special_4_1(Fighter& f) {
     anim_numbs(f, 3, 6, illusion_speed(f));
     f.xspeed = 0;
     const Fighter* o = f.opponent();
-    if (o && !exists_own(f, "drumel_halvorn")) make_effect(f, "drumel_halvorn", o->x, o->y - 20);
+    if (o && !effect_exists(f, "drumel_halvorn")) make_effect(f, "drumel_halvorn", o->x, o->y - 20);
     if (!f.playing("snd_drumel_halvorn_2") && eq(f.snd, 0)) {
         f.play("snd_drumel_halvorn_2");
         f.snd = 1;
@@ -185,7 +180,7 @@ void special_4_1(Fighter& f) {
 void special_4_2(Fighter& f) {
     anim_numbs(f, 0, 6, illusion_speed(f));
     if (!at_frame(f, 6)) return;
-    if (!exists_own(f, "drumel_raven")) make_effect(f, "drumel_raven", f.x + 35 * f.facing(), f.y - 20);
+    make_effect_once(f, "drumel_raven", f.x + 35 * f.facing(), f.y - 20);
     destroy_effects(f, "drumel_halvorn");
     G().special_alpha = 0;
     flag(f, "special_4_2") = 0;

@@ -28,17 +28,6 @@ constexpr int kPurple = 8388736;
 
 bool on(double v) { return eq(v, 1); }
 
-// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
-void hand_on(Fighter& f, const char* from, const char* to) {
-    flag(f, from) = 0;
-    flag(f, to) = 1;
-}
-
-bool exists(Fighter& f, const char* kind) {
-    eng::World& w = f.world();
-    return w.exists(w.type(f.own_type(kind)));
-}
-
 // ---------------------------------------------------------------- special 1, the hidden snakes
 
 void special_1_start(Fighter& f) {
@@ -62,7 +51,7 @@ void special_1_start(Fighter& f) {
 void special_1_1(Fighter& f) {
     hold_frame(f, 32);
     f.xspeed = 0;
-    if (!exists(f, "feskar_snake")) make_effect(f, "feskar_snake", f.x + 1 * f.facing(), f.y - 15);
+    make_effect_once(f, "feskar_snake", f.x + 1 * f.facing(), f.y - 15);
     f.play_once("snd_snakes");
 }
 
@@ -155,14 +144,14 @@ void special_3_1(Fighter& f) {
     hold_frame(f, 52);
     f.xspeed = 0;
     f.depth = -30;
-    if (!exists(f, "feskar_sword_1")) {
+    if (!effect_exists(f, "feskar_sword_1")) {
         const double gap = gap_to_opponent(f);
         flag(f, "special_3dtp") = gap;
         if (gt(gap, 1)) make_effect(f, "feskar_sword_1", f.x + 38 * f.facing(), f.y - 12);
     }
     const Fighter* o = f.opponent();
     if (!o) return;
-    if (!exists(f, "feskar_sword_2")) make_effect(f, "feskar_sword_2", o->x + 10 * f.facing(), f.y - 10);
+    make_effect_once(f, "feskar_sword_2", o->x + 10 * f.facing(), f.y - 10);
     if (!eq(o->hurt, 3)) return;
     if (f.is_player()) {
         if (!f.playing("snd_feskar_lomast_3") && !f.playing("snd_drumel_mulven_2")) f.play("snd_feskar_lomast_3");
@@ -204,8 +193,8 @@ void special_4_1(Fighter& f) {
     f.depth = -15;
     if (const Fighter* o = f.opponent()) {
         const double sx = o->x - 1 * f.facing(), sy = o->y - 35;
-        if (!exists(f, "feskar_big_snake_1")) make_effect(f, "feskar_big_snake_1", sx, sy);
-        if (!exists(f, "feskar_big_snake_2")) make_effect(f, "feskar_big_snake_2", sx, sy);
+        make_effect_once(f, "feskar_big_snake_1", sx, sy);
+        make_effect_once(f, "feskar_big_snake_2", sx, sy);
     }
     if (!f.playing("snd_feskar_big_snake_2")) {
         f.play("snd_feskar_big_snake_2");

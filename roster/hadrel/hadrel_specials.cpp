@@ -32,27 +32,6 @@ void staged(Fighter& f, double special_damage) {
     f.special_true = 1;
 }
 
-// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
-void hand_on(Fighter& f, const char* from, const char* to) {
-    flag(f, from) = 0;
-    flag(f, to) = 1;
-}
-
-bool exists(Fighter& f, const char* kind) { return f.world().exists(f.world().type(f.own_type(kind))); }
-
-void make_effect_once(Fighter& f, const char* kind, double x, double y) {
-    if (!exists(f, kind)) make_effect(f, kind, x, y);
-}
-
-double opp_x(const Fighter& f) {
-    const Fighter* o = f.opponent();
-    return o ? o->x : f.x;
-}
-double opp_y(const Fighter& f) {
-    const Fighter* o = f.opponent();
-    return o ? o->y : f.y;
-}
-
 // The closing blow of specials 2 to 4: a fall hitbox on the opponent's x, at the caster's
 // own height, along its facing.
 void knock_down(Fighter& f, double xpawer, double ypawer) {
@@ -101,7 +80,7 @@ void special_2_start(Fighter& f) {
 void special_2_1(Fighter& f) {
     hold_frame(f, 35);
     f.xspeed = 0;
-    if (exists(f, "hadrel_tolm") || !on(flag(f, "special_2_1_w"))) return;
+    if (effect_exists(f, "hadrel_tolm") || !on(flag(f, "special_2_1_w"))) return;
     make_effect(f, "hadrel_tolm", f.x + 19 * f.facing(), f.y);
     flag(f, "special_2_1_w") = 0;
     f.play_once("snd_hadrel_special_2");
@@ -139,7 +118,7 @@ void special_3_start(Fighter& f) {
 void special_3_1(Fighter& f) {
     hold_frame(f, 38);
     f.xspeed = 0;
-    if (exists(f, "hadrel_tolm_eagle") || !on(flag(f, "special_3_1_w"))) return;
+    if (effect_exists(f, "hadrel_tolm_eagle") || !on(flag(f, "special_3_1_w"))) return;
     const double x = f.x - 20 * f.facing(), y = f.y - 20;
     make_effect(f, "big_smoke", x, y);
     make_effect(f, "hadrel_tolm_eagle", x, y);

@@ -26,16 +26,6 @@ constexpr int kGrey = 8421504;
 
 bool on(double v) { return eq(v, 1); }
 
-void hand_on(Fighter& f, const char* from, const char* to) {
-    flag(f, from) = 0;
-    flag(f, to) = 1;
-}
-
-bool none_of(Fighter& f, const char* kind) {
-    eng::World& w = f.world();
-    return !w.exists(w.type(f.own_type(kind)));
-}
-
 // The closing throw of specials 3 and 4: the impact sound when the opponent stands at its
 // third stagger, then a fall hitbox at the opponent's x at the caster's height.
 void closing_throw(Fighter& f) {
@@ -64,7 +54,7 @@ void special_1_start(Fighter& f) {
 
 void special_1_1(Fighter& f) {
     f.xspeed = 0;
-    if (const Fighter* o = f.opponent(); o && none_of(f, "ilvane_spear")) make_effect(f, "ilvane_spear", o->x, o->y + 10);
+    if (const Fighter* o = f.opponent()) make_effect_once(f, "ilvane_spear", o->x, o->y + 10);
 }
 
 void special_1_2(Fighter& f) {
@@ -146,7 +136,7 @@ void special_3_start(Fighter& f) {
 void special_3_1(Fighter& f) {
     anim_numbs(f, 56, 60, 0.5);
     f.xspeed = 0;
-    if (!on(flag(f, "special_3_1_w")) || !none_of(f, "ilvane_zorun_shuriken")) return;
+    if (!on(flag(f, "special_3_1_w")) || effect_exists(f, "ilvane_zorun_shuriken")) return;
     make_effect(f, "ilvane_zorun_shuriken", f.x + 19 * f.facing(), f.y);
     flag(f, "special_3_1_w") = 0;
     f.play_once("snd_ilvane_special_3_1");
@@ -189,8 +179,8 @@ void special_4_1(Fighter& f) {
     hold_frame(f, 65);
     f.xspeed = 0;
     if (const Fighter* o = f.opponent()) {
-        if (none_of(f, "ilvane_ambrisk_no_obrin_front")) gather_swarm(f, *o);
-        if (none_of(f, "ilvane_ambrisk_spear") && none_of(f, "ilvane_ambrisk_no_obrin_spear"))
+        if (!effect_exists(f, "ilvane_ambrisk_no_obrin_front")) gather_swarm(f, *o);
+        if (!effect_exists(f, "ilvane_ambrisk_spear") && !effect_exists(f, "ilvane_ambrisk_no_obrin_spear"))
             make_effect(f, "ilvane_ambrisk_spear", f.x, o->y);
     }
     if (!f.playing("snd_ilvane_leafs")) {

@@ -40,24 +40,6 @@ constexpr double kOrbDropY = 432;
 
 bool on(double v) { return eq(v, 1); }
 
-// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
-void hand_on(Fighter& f, const char* from, const char* to) {
-    flag(f, from) = 0;
-    flag(f, to) = 1;
-}
-
-bool exists(Fighter& f, const char* kind) { return f.world().exists(f.world().type(f.own_type(kind))); }
-
-// The opponent's x and y; the fighter's own while there is no opponent.
-double opp_x(const Fighter& f) {
-    const Fighter* o = f.opponent();
-    return o ? o->x : f.x;
-}
-double opp_y(const Fighter& f) {
-    const Fighter* o = f.opponent();
-    return o ? o->y : f.y;
-}
-
 // A hitbox of the fighter's side at (x, y), in the fighter's facing.
 void hit_at(Fighter& f, HitKind kind, double x, double y, double xpawer = 0, double ypawer = 0) {
     f.hitbox = &make_hitbox(f.side, kind, x, y, f.facing(), xpawer, ypawer);
@@ -90,7 +72,7 @@ void special_1_1(Fighter& f) {
     hold_frame(f, 79);
     snap_to_opponent(f, 45);
     f.xspeed = 0;
-    if (!exists(f, "jeskel_kestvel")) make_effect(f, "jeskel_kestvel", opp_x(f), opp_y(f) - 17);
+    make_effect_once(f, "jeskel_kestvel", opp_x(f), opp_y(f) - 17);
 }
 
 void special_1_2(Fighter& f) {
@@ -252,8 +234,8 @@ void special_4_1_2(Fighter& f) {
     anim_numbs(f, 86, 94, 0.5);
     hold_at_last(f);
     f.play_once("snd_jeskel_norvel_glessen_1");
-    if (!exists(f, "jeskel_norvel_glessen_1")) make_effect(f, "jeskel_norvel_glessen_1", f.x, f.y - 100);
-    if (!exists(f, "jeskel_norvel_glessen_2"))
+    make_effect_once(f, "jeskel_norvel_glessen_1", f.x, f.y - 100);
+    if (!effect_exists(f, "jeskel_norvel_glessen_2"))
         for (const auto& spot : kGlowSpots)
             make_effect(f, "jeskel_norvel_glessen_2", f.x + spot[0] * f.facing(), f.y - spot[1]);
 }

@@ -34,12 +34,6 @@ void breath_start_settings(Fighter& f) {
     G().color = dimming;
 }
 
-// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
-void hand_on(Fighter& f, const char* from, const char* to) {
-    flag(f, from) = 0;
-    flag(f, to) = 1;
-}
-
 // ---------------------------------------------------------------- special 1, the fire breath
 
 void special_1_start(Fighter& f) {
@@ -59,9 +53,7 @@ void special_1_start(Fighter& f) {
 void special_1_1(Fighter& f) {
     anim_numbs(f, 67, 67, 0.5);
     f.xspeed = 0;
-    eng::World& w = f.world();
-    if (!w.exists(w.type(f.own_type("kelmor_mulven"))))
-        make_effect(f, "kelmor_mulven", f.x + 60 * f.facing(), f.y - 17);
+    make_effect_once(f, "kelmor_mulven", f.x + 60 * f.facing(), f.y - 17);
     if (!f.playing("snd_kelmor_mulven") && !f.playing("snd_kelmor_mulven_2")) f.play("snd_kelmor_mulven_2");
 }
 
@@ -141,9 +133,8 @@ void special_3_start(Fighter& f) {
 void special_3_1(Fighter& f) {
     hold_frame(f, 83);
     f.xspeed = 0;
-    eng::World& w = f.world();
     const Fighter* o = f.opponent();
-    if (o && !w.exists(w.type(f.own_type("kelmor_brelloc")))) make_effect(f, "kelmor_brelloc", o->x, o->y - 20);
+    if (o && !effect_exists(f, "kelmor_brelloc")) make_effect(f, "kelmor_brelloc", o->x, o->y - 20);
     f.play_once("snd_fire");
 }
 

@@ -23,13 +23,6 @@ constexpr int kMagenta = 16711935;
 constexpr double kRushGap = 35;       // px on her own side of the opponent during the rush
 constexpr double kRushSteps = 8;      // steps the rush lasts from its hand-on to the finisher
 
-// Creates one of her side's effects at (x, y) unless one exists.
-void effect_once(Fighter& f, const std::string& kind, double x, double y) {
-    eng::World& w = f.world();
-    const eng::TypeId t = w.type(f.own_type(kind));
-    if (!w.exists(t)) w.create(t, x, y);
-}
-
 // The pair of voices of the ground strike and the quake, restarted whenever they end.
 void trelvin_voices(Fighter& f) {
     if (f.playing("snd_ombrel_trelvin")) return;
@@ -52,10 +45,9 @@ void special_1_start(Fighter& f) {
     f.special_true = 1;
     anim_numbs(f, 59, 64, 0.5);
     trelvin_voices(f);
-    if (at_frame(f, 60)) effect_once(f, "ombrel_earth_shake", f.x + f.facing(), f.y);
+    if (at_frame(f, 60)) make_effect_once(f, "ombrel_earth_shake", f.x + f.facing(), f.y);
     if (!at_frame(f, 64)) return;
-    f.special_1 = 0;
-    flag(f, "special_1_2") = 1;
+    hand_on(f, "special_1", "special_1_2");
     f.xspeed = 0;
     f.timer[5] = 10;  // advances whatever timer-5 phase is up; special 1 has none
 }
@@ -141,17 +133,16 @@ void special_3_start(Fighter& f) {
     f.special_true = 1;
     anim_numbs(f, 58, 64, 0.5);
     trelvin_voices(f);
-    if (at_frame(f, 60)) effect_once(f, "ombrel_earth_shake_1", f.x + f.facing(), f.y);
+    if (at_frame(f, 60)) make_effect_once(f, "ombrel_earth_shake_1", f.x + f.facing(), f.y);
     if (!at_frame(f, 64)) return;
-    f.special_3 = 0;
-    flag(f, "special_3_1") = 1;
+    hand_on(f, "special_3", "special_3_1");
     f.xspeed = 0;
     f.timer[5] = 1;
 }
 
 void special_3_1(Fighter& f) {
     f.xspeed = 0;
-    if (const Fighter* o = f.opponent()) effect_once(f, "ombrel_earth_shake_2", o->x, o->y);
+    if (const Fighter* o = f.opponent()) make_effect_once(f, "ombrel_earth_shake_2", o->x, o->y);
 }
 
 void special_3_2(Fighter& f) {
@@ -175,8 +166,7 @@ void special_4_start(Fighter& f) {
         f.play("snd_ombrel_fendry_no_wexa_2");
     }
     if (!at_frame(f, 72)) return;
-    f.special_4 = 0;
-    flag(f, "special_4_1") = 1;
+    hand_on(f, "special_4", "special_4_1");
     f.xspeed = 0;
     f.timer[5] = 20;
     raise_tint(kMagenta, 0.1, 0.3);

@@ -19,11 +19,6 @@ using eng::eq;
 constexpr int kBlack = 0;
 constexpr int kGrey = 8421504;
 
-bool effect_exists(Fighter& f, const char* kind) {
-    eng::World& w = f.world();
-    return w.exists(w.type(f.own_type(kind)));
-}
-
 bool on(double v) { return eq(v, 1); }
 
 // The blade sound of the bind and the gathering, unless it or the thunder already sounds.
@@ -44,8 +39,7 @@ void special_1_start(Fighter& f) {
     anim_numbs(f, 34, 36, 0.5);
     f.play_once("snd_plovin_shadow");
     if (!at_frame(f, 36)) return;
-    f.special_1 = 0;
-    flag(f, "special_1_1") = 1;
+    hand_on(f, "special_1", "special_1_1");
     f.xspeed = 0;
     f.timer[5] = 10;
 }
@@ -53,7 +47,7 @@ void special_1_start(Fighter& f) {
 void special_1_1(Fighter& f) {
     anim_numbs(f, 37, 45, 0.5);
     f.xspeed = 0;
-    if (!effect_exists(f, kPlovinShadow1)) make_effect(f, kPlovinShadow1, f.x + 30 * f.facing(), f.y + 8);
+    make_effect_once(f, kPlovinShadow1, f.x + 30 * f.facing(), f.y + 8);
     f.play_once("snd_plovin_whip");
 }
 
@@ -72,8 +66,7 @@ void special_2_start(Fighter& f) {
     start_settings(f, 2000, kBlack);
     anim_numbs(f, 51, 52, 0.5);
     if (!at_frame(f, 52)) return;
-    f.special_2 = 0;
-    flag(f, "special_2_1") = 1;
+    hand_on(f, "special_2", "special_2_1");
     f.timer[5] = 30;
     f.xspeed = 0;
 }
@@ -110,8 +103,7 @@ void special_2_2(Fighter& f) {
     strike(f, HitKind::special, 30);
     f.xspeed = 0;
     if (!at_frame(f, 52)) return;
-    flag(f, "special_2_2") = 0;
-    flag(f, "special_2_3") = 1;
+    hand_on(f, "special_2_2", "special_2_3");
 }
 
 void special_2_3(Fighter& f) {
@@ -149,8 +141,7 @@ void special_3_start(Fighter& f) {
         f.play("snd_plovin_shadow");
     }
     if (!at_frame(f, 60)) return;
-    f.special_3 = 0;
-    flag(f, "special_3_1") = 1;
+    hand_on(f, "special_3", "special_3_1");
     f.xspeed = 0;
     f.timer[5] = 20;
 }
@@ -188,8 +179,7 @@ void special_4_start(Fighter& f) {
         f.play("snd_plovin_shadow");
     }
     if (!at_frame(f, 58)) return;
-    f.special_4 = 0;
-    flag(f, "special_4_1") = 1;
+    hand_on(f, "special_4", "special_4_1");
     f.timer[5] = 10;
     f.xspeed = 0;
 }
@@ -200,7 +190,7 @@ void special_4_1(Fighter& f) {
     f.depth = -30;
     shadow_line(f);
     if (const Fighter* o = f.opponent())
-        if (!effect_exists(f, kPlovinShadow3)) make_effect(f, kPlovinShadow3, o->x + 2 * f.facing(), f.y - 2);
+        make_effect_once(f, kPlovinShadow3, o->x + 2 * f.facing(), f.y - 2);
     blade_sound(f);
 }
 

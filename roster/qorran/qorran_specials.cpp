@@ -25,17 +25,6 @@ using eng::lt;
 
 bool on(double v) { return eq(v, 1); }
 
-// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
-void hand_on(Fighter& f, const char* from, const char* to) {
-    flag(f, from) = 0;
-    flag(f, to) = 1;
-}
-
-bool exists(Fighter& f, const std::string& kind) {
-    eng::World& w = f.world();
-    return w.exists(w.type(f.own_type(kind)));
-}
-
 // A blow at the opponent's x, at the caster's height: the air palm has no range.
 void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
     if (const Fighter* o = f.opponent()) make_hitbox(f.side, kind, o->x, f.y, f.facing(), xpawer, ypawer);
@@ -109,8 +98,8 @@ void special_1_start(Fighter& f) {
     anim_numbs(f, 29, 39, 0.5);
     f.play_once("snd_qorran_special_1_1");
     f.play_once("snd_qorran_special_1_2");
-    if (!exists(f, "qorran_earth_shake")) make_effect(f, "qorran_earth_shake", f.x + f.facing(), f.y);
-    if (!exists(f, "qorran_dromble")) {
+    make_effect_once(f, "qorran_earth_shake", f.x + f.facing(), f.y);
+    if (!effect_exists(f, "qorran_dromble")) {
         make_effect(f, "qorran_dromble", f.x + f.facing(), f.y + 10);
         make_effect(f, "qorran_dromble_2", f.x + f.facing(), f.y + 10);
     }
@@ -147,7 +136,7 @@ void special_2_start(Fighter& f) {
     anim_numbs(f, 46, 49, 0.5);
     f.play_once("snd_qorran_special_2_1");
     if (!at_frame(f, 49)) return;
-    if (!exists(f, "qorran_air_dust")) make_effect(f, "qorran_air_dust", f.x - 30 * f.facing(), f.y - 30);
+    make_effect_once(f, "qorran_air_dust", f.x - 30 * f.facing(), f.y - 30);
     flag(f, "special_2_1") = 1;
     f.timer[5] = 5;
     f.xspeed = 0;

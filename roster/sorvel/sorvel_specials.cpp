@@ -23,22 +23,6 @@ using eng::lt;
 
 bool on(double v) { return eq(v, 1); }
 
-// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
-void hand_on(Fighter& f, const char* from, const char* to) {
-    flag(f, from) = 0;
-    flag(f, to) = 1;
-}
-
-bool exists(Fighter& f, const std::string& kind) {
-    eng::World& w = f.world();
-    return w.exists(w.type(f.own_type(kind)));
-}
-
-// Creates one of the side's effects unless one of its kind exists.
-void make_once(Fighter& f, const std::string& kind, double x, double y) {
-    if (!exists(f, kind)) make_effect(f, kind, x, y);
-}
-
 // A blow at the opponent's x, at the caster's height: the air palm has no range, and the
 // dome's closing blow fells the opponent where it stands.
 void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
@@ -82,7 +66,7 @@ enum GlowIndex { kGlow11, kGlow12, kGlow21, kGlow22, kGlow31, kGlow32 };
 // Makes glow `g` where its Step keeps it, on the caster at its offset, unless one exists.
 void glow(Fighter& f, int g) {
     const Glow& d = kGlows[g];
-    make_once(f, d.kind, f.x + d.dx * f.facing(), f.y + d.dy);
+    make_effect_once(f, d.kind, f.x + d.dx * f.facing(), f.y + d.dy);
 }
 void unglow(Fighter& f, int g) { destroy_effects(f, kGlows[g].kind); }
 
@@ -99,7 +83,7 @@ void special_1_start(Fighter& f) {
     const bool in_phase =
         on(flag(f, "special_1_1")) || on(flag(f, "special_1_2")) || on(flag(f, "special_1_3"));
     if (in_phase || !at_frame(f, 33)) return;
-    make_once(f, "sorvel_air_dust", f.x - 30 * f.facing(), f.y - 30);
+    make_effect_once(f, "sorvel_air_dust", f.x - 30 * f.facing(), f.y - 30);
     if (!f.playing("snd_sorvel_special_1_1") && eq(f.snd, 0)) {
         f.play("snd_sorvel_special_1_1");
         f.snd = 1;
@@ -145,7 +129,7 @@ void special_1_3(Fighter& f) {
 void special_2_start(Fighter& f) {
     start_settings(f, 2000);
     anim_numbs(f, 37, 44, 0.5);
-    if (at_frame(f, 42) && !exists(f, kGlows[kGlow11].kind)) {
+    if (at_frame(f, 42) && !effect_exists(f, kGlows[kGlow11].kind)) {
         glow(f, kGlow11);
         glow(f, kGlow12);
     }
@@ -178,7 +162,7 @@ void special_2_2(Fighter& f) {
     }
     hold_frame(f, 48);
     if (lt(gap_to_opponent(f), 35)) {
-        if (!exists(f, kGlows[kGlow21].kind)) {
+        if (!effect_exists(f, kGlows[kGlow21].kind)) {
             glow(f, kGlow21);
             glow(f, kGlow22);
         }
@@ -293,7 +277,7 @@ void special_4_2(Fighter& f) {
 void special_4_3(Fighter& f) {
     anim_numbs(f, 143, 169, 0.5);
     f.xspeed = 0;
-    if (!exists(f, "sorvel_marvosk_1")) {
+    if (!effect_exists(f, "sorvel_marvosk_1")) {
         make_effect(f, "sorvel_marvosk_1", f.x, f.y - 50);
         make_effect(f, "sorvel_marvosk_2", f.x, f.y);
     }
@@ -469,7 +453,7 @@ SpecialMoves sorvel_moves() {
 
 }  // namespace
 
-void lay_palm_circle(Fighter& f) { make_once(f, "sorvel_quelt", f.x, f.y + 35); }
+void lay_palm_circle(Fighter& f) { make_effect_once(f, "sorvel_quelt", f.x, f.y + 35); }
 
 void clear_palm_circles(Fighter& f) { destroy_effects(f, "sorvel_quelt"); }
 

@@ -42,8 +42,7 @@ void special_2_start(Fighter& f) {
     start_settings(f, 2000);
     anim_numbs(f, 46, 49, 0.3);
     if (!at_frame(f, 49)) return;
-    f.special_2 = 0;
-    flag(f, "special_2_1") = 1;
+    hand_on(f, "special_2", "special_2_1");
     f.timer[5] = 10;
     f.xspeed = 0;
 }
@@ -77,10 +76,7 @@ void special_2_2(Fighter& f) {
     snap_to_opponent(f);
     strike(f, HitKind::special, 30);
     f.xspeed = 0;
-    if (at_frame(f, 58)) {
-        flag(f, "special_2_2") = 0;
-        flag(f, "special_2_3") = 1;
-    }
+    if (at_frame(f, 58)) hand_on(f, "special_2_2", "special_2_3");
 }
 
 void special_2_3(Fighter& f) {
@@ -102,8 +98,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 82, 86, 0.4);
     f.play_once("snd_tavrin_tarnek_claw");
     if (!at_frame(f, 86)) return;
-    f.special_3 = 0;
-    flag(f, "special_3_1") = 1;
+    hand_on(f, "special_3", "special_3_1");
     f.xspeed = 0;
     f.timer[5] = 5;
 }

@@ -24,11 +24,6 @@ constexpr int kGrey = 8421504;
 
 bool on(double v) { return eq(v, 1); }
 
-bool none_of(Fighter& f, const char* kind) {
-    eng::World& w = f.world();
-    return !w.exists(w.type(f.own_type(kind)));
-}
-
 // ---------------------------------------------------------------- the start blocks
 
 struct Start {
@@ -103,7 +98,7 @@ bool close_pose(Fighter& f) {
 void special_1_1(Fighter& f) {
     anim_numbs(f, 34, 34, 0.5);
     f.xspeed = 0;
-    if (none_of(f, "wenlo_ink_splash")) make_effect(f, "wenlo_ink_splash", f.x + 75 * f.facing(), f.y - 10);
+    make_effect_once(f, "wenlo_ink_splash", f.x + 75 * f.facing(), f.y - 10);
 }
 
 void special_1_2(Fighter& f) {
@@ -116,7 +111,7 @@ void special_1_2(Fighter& f) {
 void special_2_1(Fighter& f) {
     anim_numbs(f, 46, 46, 0.5);
     f.xspeed = 0;
-    if (none_of(f, "wenlo_lion") && on(flag(f, "special_2_1_w"))) {
+    if (!effect_exists(f, "wenlo_lion") && on(flag(f, "special_2_1_w"))) {
         make_effect(f, "wenlo_ink_splash_2", f.x + 40 * f.facing(), f.y + 30);
         make_effect(f, "wenlo_lion", f.x + 10 * f.facing(), f.y - 5);
         flag(f, "special_2_1_w") = 0;
@@ -135,7 +130,7 @@ void special_2_2(Fighter& f) {
 void special_3_1(Fighter& f) {
     anim_numbs(f, 46, 46, 0.5);
     f.xspeed = 0;
-    if (none_of(f, "wenlo_snake") && on(flag(f, "special_3_1_w"))) {
+    if (!effect_exists(f, "wenlo_snake") && on(flag(f, "special_3_1_w"))) {
         make_effect(f, "wenlo_ink_splash_2", f.x + 40 * f.facing(), f.y + 30);
         make_effect(f, "wenlo_snake", f.x + 10 * f.facing(), f.y + 30);
         flag(f, "special_3_1_w") = 0;
@@ -145,13 +140,12 @@ void special_3_1(Fighter& f) {
 
 void special_3_2(Fighter& f) {
     if (!wind_down(f)) return;
-    flag(f, "special_3_2") = 0;
-    flag(f, "special_3_3") = 1;
+    hand_on(f, "special_3_2", "special_3_3");
 }
 
 void special_3_3(Fighter& f) {
     if (!close_pose(f)) return;
-    if (!none_of(f, "wenlo_snake_2")) fall_at_opponent(f, 0, 15);
+    if (!!effect_exists(f, "wenlo_snake_2")) fall_at_opponent(f, 0, 15);
     destroy_effects(f, "wenlo_snake_2");
     finish(f, "special_3_3");
 }
@@ -161,7 +155,7 @@ void special_3_3(Fighter& f) {
 void special_4_1(Fighter& f) {
     anim_numbs(f, 46, 46, 0.5);
     f.xspeed = 0;
-    if (none_of(f, "wenlo_bird") && on(flag(f, "special_4_1_w"))) {
+    if (!effect_exists(f, "wenlo_bird") && on(flag(f, "special_4_1_w"))) {
         make_effect(f, "wenlo_ink_splash_2", f.x + 40 * f.facing(), f.y + 30);
         make_effect(f, "wenlo_lion", f.x + 10 * f.facing(), f.y - 5);
         make_effect(f, "wenlo_bird", f.x + 40 * f.facing(), f.y - 10);
@@ -172,8 +166,7 @@ void special_4_1(Fighter& f) {
 
 void special_4_2(Fighter& f) {
     if (!wind_down(f)) return;
-    flag(f, "special_4_2") = 0;
-    flag(f, "special_4_3") = 1;
+    hand_on(f, "special_4_2", "special_4_3");
 }
 
 // Strikes whatever the lion and the bird did.

@@ -31,28 +31,6 @@ void staged(Fighter& f, double special_damage, int dim_colour) {
     f.special_true = 1;
 }
 
-// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
-void hand_on(Fighter& f, const char* from, const char* to) {
-    flag(f, from) = 0;
-    flag(f, to) = 1;
-}
-
-bool exists(Fighter& f, const char* kind) { return f.world().exists(f.world().type(f.own_type(kind))); }
-
-void make_effect_once(Fighter& f, const char* kind, double x, double y) {
-    if (!exists(f, kind)) make_effect(f, kind, x, y);
-}
-
-// The opponent's x and y; the fighter's own while there is no opponent.
-double opp_x(const Fighter& f) {
-    const Fighter* o = f.opponent();
-    return o ? o->x : f.x;
-}
-double opp_y(const Fighter& f) {
-    const Fighter* o = f.opponent();
-    return o ? o->y : f.y;
-}
-
 // A fall hitbox of the fighter's side on the opponent's x, at the fighter's own height.
 void knock_down(Fighter& f, double dir, double xpawer, double ypawer) {
     f.hitbox = &make_hitbox(f.side, HitKind::fall, opp_x(f), f.y, dir, xpawer, ypawer);
@@ -68,7 +46,7 @@ void special_1_start(Fighter& f) {
         f.play("snd_yoreth_olvest_vantro");
         f.play("snd_yoreth_olvest_vantro_2");
     }
-    if (at_frame(f, 52) && !exists(f, "yoreth_olvest_vantro")) {
+    if (at_frame(f, 52) && !effect_exists(f, "yoreth_olvest_vantro")) {
         make_effect(f, "yoreth_olvest_vantro", f.x + f.facing(), f.y);
         make_effect(f, "yoreth_olvest_vantro_2", f.x + f.facing(), f.y);
     }
@@ -147,7 +125,7 @@ void special_3_start(Fighter& f) {
 void special_3_1(Fighter& f) {
     anim_numbs(f, 46, 46, 0.5);
     f.xspeed = 0;
-    if (!exists(f, "yoreth_morvath_dmg")) {
+    if (!effect_exists(f, "yoreth_morvath_dmg")) {
         make_effect(f, "yoreth_olvest_vantro_2", f.x + f.facing(), f.y);
         make_effect(f, "yoreth_morvath_dmg", opp_x(f), opp_y(f) - 20);
     }

@@ -28,27 +28,6 @@ constexpr int kBlue = 16711680;
 
 bool on(double v) { return eq(v, 1); }
 
-// Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
-void hand_on(Fighter& f, const char* from, const char* to) {
-    flag(f, from) = 0;
-    flag(f, to) = 1;
-}
-
-bool exists(Fighter& f, const char* kind) { return f.world().exists(f.world().type(f.own_type(kind))); }
-
-void make_effect_once(Fighter& f, const char* kind, double x, double y) {
-    if (!exists(f, kind)) make_effect(f, kind, x, y);
-}
-
-double opp_x(const Fighter& f) {
-    const Fighter* o = f.opponent();
-    return o ? o->x : f.x;
-}
-double opp_y(const Fighter& f) {
-    const Fighter* o = f.opponent();
-    return o ? o->y : f.y;
-}
-
 // Keeps one frame on screen while the counter runs on at 0.5 past it (it is moved back
 // onto the frame every step), so the next phase's range is entered half a frame later
 // than from a still hold.
@@ -78,7 +57,7 @@ void special_1_start(Fighter& f) {
 void special_1_1(Fighter& f) {
     keep_frame(f, 37);
     f.xspeed = 0;
-    if (!exists(f, "zevrin_brivel")) {
+    if (!effect_exists(f, "zevrin_brivel")) {
         make_effect(f, "zevrin_brivel", f.x + 40 * f.facing(), f.y + 2);
         make_effect(f, "zevrin_earth_shake", f.x + 40 * f.facing(), f.y - 6);
     }
@@ -125,7 +104,7 @@ void special_2_2(Fighter& f) {
     anim_numbs(f, 4, 9, 0.3);
     if (eng::lt(gap, 35)) {
         anim_numbs(f, 26, 29, 0.5);
-        if (!exists(f, "zevrin_galvorn_1")) {
+        if (!effect_exists(f, "zevrin_galvorn_1")) {
             make_effect(f, "zevrin_galvorn_1", f.x + 1 * f.facing(), f.y);
             make_effect(f, "zevrin_galvorn_2", f.x + 1 * f.facing(), f.y);
         }
@@ -170,7 +149,7 @@ void special_3_start(Fighter& f) {
 void special_3_1(Fighter& f) {
     keep_frame(f, 45);
     f.xspeed = 0;
-    if (!exists(f, "zevrin_mulven_fennet_oskren")) {
+    if (!effect_exists(f, "zevrin_mulven_fennet_oskren")) {
         const double blast_y = (f.is_player() ? f.y : opp_y(f)) - 23;
         make_effect(f, "zevrin_mulven_fennet_oskren", f.x + 17 * f.facing(), blast_y);
         make_effect(f, "zevrin_mulven_damage", opp_x(f), opp_y(f) - 20);
@@ -198,7 +177,7 @@ void special_4_start(Fighter& f) {
     G().special_alpha = 0.1;
     anim_numbs(f, 46, 49, 0.5);
     f.play_once("snd_zevrin_galvorn_1");
-    if (!exists(f, "zevrin_galvorn_3")) {
+    if (!effect_exists(f, "zevrin_galvorn_3")) {
         make_effect(f, "zevrin_galvorn_3", f.x - 1 * f.facing(), f.y + 38);
         make_effect(f, "zevrin_galvorn_4", f.x - 1 * f.facing(), f.y + 45);
     }

@@ -194,9 +194,11 @@ Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer, double ypa
     return h;
 }
 
-void finisher(Fighter& f, double ahead, double xpawer, double ypawer) {
+void finisher(Fighter& f, double ahead, double xpawer, double ypawer, const std::string& hit_sound) {
     const Fighter* o = f.opponent();
-    if (o && eng::eq(o->hurt, 3)) strike(f, HitKind::fall, ahead, xpawer, ypawer);
+    if (!o || !eng::eq(o->hurt, 3)) return;
+    strike(f, HitKind::fall, ahead, xpawer, ypawer);
+    if (!hit_sound.empty()) f.play_once(hit_sound);
 }
 
 void start_settings(Fighter& f, double special_damage, int dim_colour) {
@@ -218,6 +220,17 @@ void end_staged(Fighter& f) {
     f.special_true = 0;
     f.can_att = 1;
     f.snd = 0;
+}
+
+void end_special(Fighter& f, std::initializer_list<const char*> flags) {
+    for (const char* name : flags) flag(f, name) = 0;
+    end_staged(f);
+}
+
+bool play_in_front(Fighter& f, double first, double last, double speed) {
+    f.depth -= 10;
+    anim_numbs(f, first, last, speed);
+    return at_frame(f, last);
 }
 
 eng::Instance* make_effect(Fighter& f, const std::string& kind, double x, double y) {

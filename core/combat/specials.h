@@ -9,6 +9,7 @@
 // lets the next block run in the same step. Timer 5 (and timer 4) hand over through the
 // character's lists of the form "if P is 1: clear P and the listed flags, set Q".
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -96,8 +97,9 @@ bool rush_in(Fighter& f, double run_frame, double speed = 110);
 // A hitbox of the fighter's side ahead of it, with the fighter's facing as direction.
 Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer = 0, double ypawer = 0);
 // The finishing blow of a last phase: a fall hitbox ahead, only when the opponent's
-// stagger is 3 (it was hit by the special within the last 20 steps).
-void finisher(Fighter& f, double ahead, double xpawer, double ypawer);
+// stagger is 3 (it was hit by the special within the last 20 steps); `hit_sound`, when
+// given, is played once with the blow.
+void finisher(Fighter& f, double ahead, double xpawer, double ypawer, const std::string& hit_sound = "");
 // What a start phase sets in every step it runs: the fighter held (xspeed 0, can_att 0),
 // the voice latch re-armed, the buffer emptied, the move's special_damage and the
 // dimming colour (0 black, 8421504 grey).
@@ -106,6 +108,12 @@ void start_settings(Fighter& f, double special_damage, int dim_colour = 0);
 void raise_tint(int colour, double step, double cap);
 // End of a staged special: the opponent's control back, special_true 0, can_att 1, snd 0.
 void end_staged(Fighter& f);
+// The last phase of a special: the listed flags (its start flag, its last phase) go to 0,
+// then the staged special ends (end_staged).
+void end_special(Fighter& f, std::initializer_list<const char*> flags);
+// The closing frames of a rush: the fighter comes 10 depth nearer the front in every step
+// while it plays `first`..`last` at `speed`; answers true in the step the counter meets `last`.
+bool play_in_front(Fighter& f, double first, double last, double speed = 0.5);
 // Creates one of the side's effects at (x, y): own_type(kind).
 eng::Instance* make_effect(Fighter& f, const std::string& kind, double x, double y);
 // Whether one of the side's effects of a kind exists.

@@ -68,8 +68,7 @@ void special_1_2(Fighter& f) {
     if (!at_frame(f, 51)) return;
     fell_at_opponent(f, 0, 15);
     f.stop_sound("snd_bruvik_blennik_no_wexa_3");
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the lightning rush
@@ -124,14 +123,10 @@ void special_2_2(Fighter& f) {
 }
 
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 41, 45, 0.5);
-    if (!at_frame(f, 45)) return;
+    if (!play_in_front(f, 41, 45)) return;
     finisher(f, 30, 20, 10);
     f.stop_sound("snd_bruvik_gormish_2");
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the lightning wolf
@@ -170,8 +165,7 @@ void special_3_2(Fighter& f) {
     if (!at_frame(f, 3)) return;
     fell_at_opponent(f, 20, 15);
     G().special_alpha = 0;
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
 }
 
 // ---------------------------------------------------------------- special 4, the warp vortex
@@ -210,8 +204,7 @@ void special_4_2(Fighter& f) {
     destroy_effects(f, kBruvikDamage);
     destroy_effects(f, kBruvikYelvor);
     G().special_alpha = 0;
-    flag(f, "special_4_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_4_2"});
 }
 
 SpecialMoves bruvik_moves() {

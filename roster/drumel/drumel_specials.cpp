@@ -55,8 +55,7 @@ void special_1_2(Fighter& f) {
     anim_numbs(f, 56, 57, 0.5);
     if (!at_frame(f, 57)) return;
     f.stop_sound("snd_fire_2");
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the side-strike rush
@@ -105,14 +104,10 @@ void special_2_2(Fighter& f) {
 }
 
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 42, 44, 0.5);
-    if (!at_frame(f, 44)) return;
+    if (!play_in_front(f, 42, 44)) return;
     finisher(f, 30, 20, 10);
     G().special_alpha = 0;
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the black flames
@@ -146,8 +141,7 @@ void special_3_2(Fighter& f) {
     make_hitbox(f.side, HitKind::fall, o ? o->x : f.x, f.y, f.facing());
     destroy_effects(f, "drumel_brelloc");
     G().special_alpha = 0;
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
 }
 
 // ---------------------------------------------------------------- special 4, the illusion
@@ -183,8 +177,7 @@ void special_4_2(Fighter& f) {
     make_effect_once(f, "drumel_raven", f.x + 35 * f.facing(), f.y - 20);
     destroy_effects(f, "drumel_halvorn");
     G().special_alpha = 0;
-    flag(f, "special_4_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_4_2"});
     flag(f, "drumel_halvorn") = 0;
 }
 

@@ -59,8 +59,7 @@ void special_1_2(Fighter& f) {
     anim_numbs(f, 33, 34, 0.5);
     if (!at_frame(f, 34)) return;
     f.stop_sound("snd_feskar_snakes_2");
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the snake strike rush
@@ -112,14 +111,10 @@ void special_2_2(Fighter& f) {
 }
 
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 47, 48, 0.5);
-    if (!at_frame(f, 48)) return;
+    if (!play_in_front(f, 47, 48)) return;
     finisher(f, 30, 20, 10);
     f.stop_sound("snd_feskar_special_2_2");
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the extending sword
@@ -166,8 +161,7 @@ void special_3_2(Fighter& f) {
     destroy_effects(f, "feskar_sword_2");
     anim_numbs(f, 53, 56, 0.5);
     if (!at_frame(f, 56)) return;
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
 }
 
 // ---------------------------------------------------------------- special 4, the giant snake
@@ -213,9 +207,8 @@ void special_4_2(Fighter& f) {
     destroy_effects(f, "feskar_big_snake_1");
     destroy_effects(f, "feskar_big_snake_2");
     G().special_alpha = 0;
-    flag(f, "special_4_2") = 0;
     f.cam_shake = 0;
-    end_staged(f);
+    end_special(f, {"special_4_2"});
     f.depth = -5;
 }
 

@@ -59,8 +59,7 @@ void special_1_1(Fighter& f) {
 void special_1_2(Fighter& f) {
     anim_numbs(f, 0, 3, 0.3);
     if (!at_frame(f, 3)) return;
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the homing figure
@@ -96,8 +95,7 @@ void special_2_2(Fighter& f) {
     knock_down(f, 20, 15);
     f.stop_sound("snd_hadrel_tolm");
     G().special_alpha = 0;
-    flag(f, "special_2_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_2_2"});
 }
 
 // ---------------------------------------------------------------- special 3, the homing bird
@@ -133,8 +131,7 @@ void special_3_2(Fighter& f) {
     knock_down(f, 20, 15);
     f.stop_sound("snd_hadrel_tolm");
     G().special_alpha = 0;
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
 }
 
 // ---------------------------------------------------------------- special 4, the self-detonation
@@ -182,9 +179,8 @@ void special_4_3(Fighter& f) {
     knock_down(f, 20, 10);
     destroy_effects(f, "hadrel_vekt_dmg");
     G().special_alpha = 0;
-    flag(f, "special_4_3") = 0;
     f.cam_shake = 0;
-    end_staged(f);
+    end_special(f, {"special_4_3"});
 }
 
 SpecialMoves hadrel_moves() {

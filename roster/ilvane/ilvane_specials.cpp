@@ -60,8 +60,7 @@ void special_1_1(Fighter& f) {
 void special_1_2(Fighter& f) {
     anim_numbs(f, 36, 38, 0.5);
     if (!at_frame(f, 38)) return;
-    flag(f, "special_1_2") = 0;
-    end_staged(f);  // also when the computer's spear never took the player's control
+    end_special(f, {"special_1_2"});  // also when the computer's spear never took the player's control
     f.cam_shake = 0;
 }
 
@@ -103,16 +102,9 @@ void special_2_2(Fighter& f) {
 }
 
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 49, 51, 0.5);
-    if (!at_frame(f, 51)) return;
-    if (const Fighter* o = f.opponent(); o && eq(o->hurt, 3)) {
-        f.play_once("snd_ilvane_special_2_1");
-        strike(f, HitKind::fall, 30, 20, 10);
-    }
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    if (!play_in_front(f, 49, 51)) return;
+    finisher(f, 30, 20, 10, "snd_ilvane_special_2_1");
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the paper shuriken
@@ -147,8 +139,7 @@ void special_3_2(Fighter& f) {
     if (!at_frame(f, 3)) return;
     closing_throw(f);
     G().special_alpha = 0;
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
 }
 
 // ---------------------------------------------------------------- special 4, the paper dance
@@ -203,8 +194,7 @@ void special_4_2(Fighter& f) {
     closing_throw(f);
     destroy_effects(f, "ilvane_ambrisk_no_obrin_back");
     destroy_effects(f, "ilvane_ambrisk_no_obrin_front");
-    flag(f, "special_4_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_4_2"});
     f.cam_shake = 0;
 }
 

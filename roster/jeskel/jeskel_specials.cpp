@@ -80,8 +80,7 @@ void special_1_2(Fighter& f) {
     f.play_once("snd_jeskel_kestvel");
     if (!at_frame(f, 82)) return;
     f.stop_sound("snd_fire_2");
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the orb rush
@@ -138,9 +137,7 @@ void special_2_3(Fighter& f) {
     if (!at_frame(f, 55)) return;
     finisher(f, 30, 20, 10);
     stop_orb_sounds(f);
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the aerial orb
@@ -198,9 +195,7 @@ void special_3_3(Fighter& f) {
     if (const Fighter* o = f.opponent(); o && eq(o->hurt, 3)) hit_at(f, HitKind::fall, o->x, o->y - 30, 0, 10);
     stop_orb_sounds(f);
     f.y = kOrbDropY;
-    f.special_3 = 0;
-    flag(f, "special_3_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_3", "special_3_3"});
 }
 
 // ---------------------------------------------------------------- special 4, the seal
@@ -253,8 +248,7 @@ void special_4_3(Fighter& f) {
     hit_at(f, HitKind::fall, opp_x(f), f.y, 20, 10);
     G().special_alpha = 0;
     f.cam_shake = 0;
-    flag(f, "special_4_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_4_3"});
 }
 
 // ---------------------------------------------------------------- a defeat mid-special

@@ -61,8 +61,7 @@ void special_1_2(Fighter& f) {
     anim_numbs(f, 68, 69, 0.5);
     if (!at_frame(f, 69)) return;
     f.stop_sound("snd_fire_2");
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the lightning rush
@@ -105,14 +104,10 @@ void special_2_2(Fighter& f) {
 }
 
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 58, 62, 0.5);
-    if (!at_frame(f, 62)) return;
+    if (!play_in_front(f, 58, 62)) return;
     finisher(f, 30, 20, 10);
     f.stop_sound("snd_kelmor_nolvet_charge");
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the black flames
@@ -148,8 +143,7 @@ void special_3_2(Fighter& f) {
     if (const Fighter* o = f.opponent()) make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing());
     destroy_effects(f, "kelmor_brelloc");
     G().special_alpha = 0;
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
 }
 
 // ---------------------------------------------------------------- special 4, the lightning beast

@@ -56,8 +56,7 @@ void special_1_2(Fighter& f) {
     anim_numbs(f, 65, 66, 0.5);
     if (!at_frame(f, 66)) return;
     f.stop_sound("snd_ombrel_trelvin_2");
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
     f.cam_shake = 0;
 }
 
@@ -114,15 +113,11 @@ void special_2_2(Fighter& f) {
 }
 
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 53, 57, 0.5);
-    if (!at_frame(f, 57)) return;
+    if (!play_in_front(f, 53, 57)) return;
     const Fighter* o = f.opponent();
     if (o && eq(o->hurt, 3)) f.play("snd_combo_2");
     finisher(f, 30, 20, 10);
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the ground quake
@@ -149,8 +144,7 @@ void special_3_2(Fighter& f) {
     anim_numbs(f, 65, 66, 0.5);
     voice_once(f, "snd_ombrel_trelvin_3");
     if (!at_frame(f, 66)) return;
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
     f.cam_shake = 0;
 }
 
@@ -185,8 +179,7 @@ void special_4_2(Fighter& f) {
     voice_once(f, "snd_ombrel_fendry_no_wexa_3");
     if (!at_frame(f, 78)) return;
     G().special_alpha = 0;
-    flag(f, "special_4_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_4_2"});
 }
 
 // ---------------------------------------------------------------- the ground quakes

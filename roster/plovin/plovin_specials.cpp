@@ -55,8 +55,7 @@ void special_1_2(Fighter& f) {
     anim_numbs(f, 37, 47, 0.5);
     if (!at_frame(f, 47)) return;
     f.stop_sound("snd_plovin_shadow");
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the blade rush
@@ -107,17 +106,9 @@ void special_2_2(Fighter& f) {
 }
 
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 53, 55, 0.5);
-    if (!at_frame(f, 55)) return;
-    const Fighter* o = f.opponent();
-    if (o && eq(o->hurt, 3)) {
-        finisher(f, 30, 20, 10);
-        f.play_once("snd_feskar_lomast_3");
-    }
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    if (!play_in_front(f, 53, 55)) return;
+    finisher(f, 30, 20, 10, "snd_feskar_lomast_3");
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- the shadow line
@@ -164,8 +155,7 @@ void special_3_2(Fighter& f) {
     anim_numbs(f, 61, 64, 0.5);
     if (!at_frame(f, 64)) return;
     f.stop_sound("snd_plovin_shadow");
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
 }
 
 // ---------------------------------------------------------------- special 4, the shadow gathering
@@ -204,8 +194,7 @@ void special_4_3(Fighter& f) {
     f.stop_sound("snd_plovin_shadow");
     G().special_alpha = 0;
     f.cam_shake = 0;
-    flag(f, "special_4_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_4_3"});
 }
 
 SpecialMoves plovin_moves() {

@@ -83,9 +83,7 @@ void circle_finish(Fighter& f, double xpawer, const char* start, const char* las
     finisher(f, 30, xpawer, 10);
     f.play_once("snd_sorvel_special_hits_3");
     clear_palm_circles(f);
-    flag(f, start) = 0;
-    flag(f, last) = 0;
-    end_staged(f);
+    end_special(f, {start, last});
 }
 
 // ---------------------------------------------------------------- special 1, the rotation
@@ -121,8 +119,7 @@ void special_1_2(Fighter& f) {
     anim_numbs(f, 40, 45, 0.5);
     if (!at_frame(f, 45)) return;
     f.stop_sound("snd_qorran_special_1_2");
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the air palm
@@ -161,13 +158,9 @@ void special_2_2(Fighter& f) {
 void special_2_3(Fighter& f) {
     const Fighter* o = f.opponent();
     if (o && eq(o->hurt, 3)) blow_at_opponent(f, HitKind::fall, 25, 10);
-    f.depth -= 10;
-    anim_numbs(f, 0, 3, 0.3);
-    if (!at_frame(f, 3)) return;
+    if (!play_in_front(f, 0, 3, 0.3)) return;
     G().special_alpha = 0;
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the palm strike

@@ -112,9 +112,7 @@ void special_1_2(Fighter& f) {
 void special_1_3(Fighter& f) {
     const Fighter* o = f.opponent();
     if (o && eq(o->hurt, 3)) blow_at_opponent(f, HitKind::fall, 25, 10);
-    f.depth -= 10;
-    anim_numbs(f, 0, 3, 0.3);
-    if (!at_frame(f, 3)) return;
+    if (!play_in_front(f, 0, 3, 0.3)) return;
     G().special_alpha = 0;
     if (Fighter* opp = f.opponent()) opp->control = 1;
     f.special_1 = 0;
@@ -187,9 +185,7 @@ void special_2_3(Fighter& f) {
     if (!at_frame(f, 54)) return;
     finisher(f, 30, 20, 10);
     unglow(f, kGlow32);
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the palm flurry
@@ -234,15 +230,11 @@ void special_3_3(Fighter& f) {
 }
 
 void special_3_4(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 131, 138, 0.5);
-    if (!at_frame(f, 138)) return;
+    if (!play_in_front(f, 131, 138)) return;
     finisher(f, 30, 20, 10);
     f.play_once("snd_sorvel_special_hits_3");
     clear_palm_circles(f);
-    f.special_3 = 0;
-    flag(f, "special_3_4") = 0;
-    end_staged(f);
+    end_special(f, {"special_3", "special_3_4"});
 }
 
 // ---------------------------------------------------------------- special 4, the palm dome
@@ -293,8 +285,7 @@ void special_4_4(Fighter& f) {
     destroy_effects(f, "sorvel_marvosk_1");
     destroy_effects(f, "sorvel_marvosk_2");
     G().special_alpha = 0;
-    flag(f, "special_4_4") = 0;
-    end_staged(f);
+    end_special(f, {"special_4_4"});
 }
 
 // ---------------------------------------------------------------- the effect objects

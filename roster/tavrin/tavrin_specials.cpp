@@ -80,14 +80,10 @@ void special_2_2(Fighter& f) {
 }
 
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 59, 64, 0.5);
-    if (!at_frame(f, 64)) return;
+    if (!play_in_front(f, 59, 64)) return;
     finisher(f, 30, 20, 10);
     f.stop_sound("snd_tavrin_vorsa_charge_2");
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the claw rush
@@ -117,8 +113,7 @@ void special_3_2(Fighter& f) {
     if (o && eq(o->hurt, 3)) f.play_once("snd_tavrin_tarnek_claw_attack");
     if (!at_frame(f, 91)) return;
     finisher(f, 30, 20, 10);
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
 }
 
 // ---------------------------------------------------------------- special 4, the spiral barrage

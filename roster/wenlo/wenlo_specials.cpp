@@ -61,13 +61,6 @@ void start(Fighter& f) {
     start_block(f, kStarts[N]);
 }
 
-// The end of every special: the last phase flag 0, the opponent's control back,
-// special_true 0, can_att 1 and snd 0. Nothing else is reset.
-void finish(Fighter& f, const char* last_phase) {
-    flag(f, last_phase) = 0;
-    end_staged(f);
-}
-
 // The knock-down at the opponent's x on the caster's floor line.
 void fall_at_opponent(Fighter& f, double xpawer, double ypawer) {
     if (const Fighter* o = f.opponent()) make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing(), xpawer, ypawer);
@@ -103,7 +96,7 @@ void special_1_1(Fighter& f) {
 
 void special_1_2(Fighter& f) {
     anim_numbs(f, 35, 38, 0.5);
-    if (at_frame(f, 38)) finish(f, "special_1_2");
+    if (at_frame(f, 38)) end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the ink lion
@@ -122,7 +115,7 @@ void special_2_1(Fighter& f) {
 void special_2_2(Fighter& f) {
     if (!wind_down(f)) return;
     fall_at_opponent(f, 20, 15);
-    finish(f, "special_2_2");
+    end_special(f, {"special_2_2"});
 }
 
 // ---------------------------------------------------------------- special 3, the ink snake bind
@@ -147,7 +140,7 @@ void special_3_3(Fighter& f) {
     if (!close_pose(f)) return;
     if (!!effect_exists(f, "wenlo_snake_2")) fall_at_opponent(f, 0, 15);
     destroy_effects(f, "wenlo_snake_2");
-    finish(f, "special_3_3");
+    end_special(f, {"special_3_3"});
 }
 
 // ---------------------------------------------------------------- special 4, the ink lion and bird
@@ -173,7 +166,7 @@ void special_4_2(Fighter& f) {
 void special_4_3(Fighter& f) {
     if (!close_pose(f)) return;
     fall_at_opponent(f, 0, 15);
-    finish(f, "special_4_3");
+    end_special(f, {"special_4_3"});
 }
 
 SpecialMoves wenlo_moves() {

@@ -58,8 +58,7 @@ void special_1_start(Fighter& f) {
 void special_1_2(Fighter& f) {
     anim_numbs(f, 55, 56, 0.5);
     if (!at_frame(f, 56)) return;
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
     f.cam_shake = 0;
 }
 
@@ -96,15 +95,11 @@ void special_2_2(Fighter& f) {
 
 // Throws a held opponent toward the caster and ends the special.
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 59, 62, 0.3);
-    if (!at_frame(f, 62)) return;
+    if (!play_in_front(f, 59, 62, 0.3)) return;
     const Fighter* o = f.opponent();
     if (o && eq(o->hurt, 3)) knock_down(f, -f.facing(), 25, 10);
     G().special_alpha = 0;
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the white-out
@@ -140,8 +135,7 @@ void special_3_2(Fighter& f) {
     knock_down(f, f.facing(), 20, 10);
     destroy_effects(f, "yoreth_morvath_dmg");
     G().special_alpha = 0;
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
     f.cam_shake = 0;
 }
 
@@ -216,8 +210,7 @@ void special_4_7(Fighter& f) {
         destroy_effects(f, kind);
     knock_down(f, f.facing(), 20, 10);
     G().special_alpha = 0;
-    flag(f, "special_4_7") = 0;
-    end_staged(f);
+    end_special(f, {"special_4_7"});
 }
 
 SpecialMoves yoreth_moves() {

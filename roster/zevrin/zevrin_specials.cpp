@@ -67,8 +67,7 @@ void special_1_1(Fighter& f) {
 void special_1_2(Fighter& f) {
     anim_numbs(f, 37, 39, 0.5);
     if (!at_frame(f, 39)) return;
-    flag(f, "special_1_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_1_2"});
 }
 
 // ---------------------------------------------------------------- special 2, the spirit-armour rush
@@ -118,17 +117,9 @@ void special_2_2(Fighter& f) {
 
 // The finisher fells an opponent that the rush struck on the ground.
 void special_2_3(Fighter& f) {
-    f.depth -= 10;
-    anim_numbs(f, 30, 33, 0.5);
-    if (!at_frame(f, 33)) return;
-    const Fighter* o = f.opponent();
-    if (o && eq(o->hurt, 3)) {
-        strike(f, HitKind::fall, 30, 20, 10);
-        f.play_once("snd_feskar_lomast_3");
-    }
-    f.special_2 = 0;
-    flag(f, "special_2_3") = 0;
-    end_staged(f);
+    if (!play_in_front(f, 30, 33)) return;
+    finisher(f, 30, 20, 10, "snd_feskar_lomast_3");
+    end_special(f, {"special_2", "special_2_3"});
 }
 
 // ---------------------------------------------------------------- special 3, the great fire
@@ -163,8 +154,7 @@ void special_3_2(Fighter& f) {
     if (!at_frame(f, 45)) return;
     knock_down(f);
     destroy_effects(f, "zevrin_mulven_damage");
-    flag(f, "special_3_2") = 0;
-    end_staged(f);
+    end_special(f, {"special_3_2"});
 }
 
 // ---------------------------------------------------------------- special 4, the meteor
@@ -218,8 +208,7 @@ void special_4_3(Fighter& f) {
     knock_down(f);
     destroy_effects(f, "hadrel_vekt_dmg");
     G().special_alpha = 0;
-    flag(f, "special_4_3") = 0;
-    end_staged(f);
+    end_special(f, {"special_4_3"});
     f.cam_shake = 0;
 }
 

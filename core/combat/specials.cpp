@@ -188,6 +188,26 @@ bool rush_in(Fighter& f, double run_frame, double speed) {
     return true;
 }
 
+void close_strike(Fighter& f, double offset) {
+    snap_to_opponent(f, offset);
+    strike(f, HitKind::special, 30);
+    f.xspeed = 0;
+}
+
+void rush_pose(Fighter& f, double within, double first, double last, double far_frame) {
+    if (eng::lt(gap_to_opponent(f), within)) {
+        anim_numbs(f, first, last, 0.5);
+    } else {
+        hold_frame(f, far_frame);
+    }
+}
+
+void latched_voice(Fighter& f, const std::string& sound) {
+    if (!eng::eq(f.snd, 0) || f.playing(sound)) return;
+    f.play(sound);
+    f.snd = 1;
+}
+
 Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer, double ypawer) {
     Hitbox& h = make_hitbox(f.side, kind, f.x + ahead * f.facing(), f.y, f.facing(), xpawer, ypawer);
     f.hitbox = &h;

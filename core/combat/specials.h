@@ -94,6 +94,14 @@ inline constexpr double kRushReach = 110;
 // step along the facing, and answer false. Within the reach answer true (the caller then
 // chooses its pose, snaps and strikes).
 bool rush_in(Fighter& f, double run_frame, double speed = 110);
+// The strike step of a rush: put `offset` px from the opponent, a special hitbox 30 px
+// ahead, the fighter held.
+void close_strike(Fighter& f, double offset = 55);
+// The pose of a rush's strike step: within `within` px of the opponent the hit frames
+// `first`..`last` at 0.5, farther the one frame `far_frame` held.
+void rush_pose(Fighter& f, double within, double first, double last, double far_frame);
+// A voice latched by snd: played when snd is 0 and it is not already sounding, then snd 1.
+void latched_voice(Fighter& f, const std::string& sound);
 // A hitbox of the fighter's side ahead of it, with the fighter's facing as direction.
 Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer = 0, double ypawer = 0);
 // The finishing blow of a last phase: a fall hitbox ahead, only when the opponent's

@@ -108,18 +108,9 @@ void special_2_2(Fighter& f) {
         snap_to_opponent(f, 35);
     }
     if (eng::gt(gap_to_opponent(f), kRushReach)) return;
-    if (eng::lt(gap_to_opponent(f), 35)) {
-        anim_numbs(f, 38, 40, 0.5);
-    } else {
-        hold_frame(f, 37);
-    }
-    if (!f.playing("snd_bruvik_gormish_3") && eq(f.snd, 0)) {
-        f.play("snd_bruvik_gormish_3");
-        f.snd = 1;
-    }
-    snap_to_opponent(f, 50);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    rush_pose(f, 35, 38, 40, 37);
+    latched_voice(f, "snd_bruvik_gormish_3");
+    close_strike(f, 50);
 }
 
 void special_2_3(Fighter& f) {
@@ -154,10 +145,7 @@ void special_3_1(Fighter& f) {
         make_effect(f, kBruvikWolf, f.x + 19 * f.facing(), f.y - 5);
         flag(f, "special_3_1_w") = 0;
     }
-    if (!f.playing("snd_bruvik_gormish_3") && eq(f.snd, 0)) {
-        f.play("snd_bruvik_gormish_3");
-        f.snd = 1;
-    }
+    latched_voice(f, "snd_bruvik_gormish_3");
 }
 
 void special_3_2(Fighter& f) {

@@ -93,14 +93,8 @@ void special_2_2(Fighter& f) {
     } else if (!rush_in(f, 37)) {
         return;
     }
-    if (eng::lt(gap_to_opponent(f), 35)) {
-        anim_numbs(f, 39, 41, 0.5);
-    } else {
-        hold_frame(f, 38);
-    }
-    snap_to_opponent(f, 35);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    rush_pose(f, 35, 39, 41, 38);
+    close_strike(f, 35);
 }
 
 void special_2_3(Fighter& f) {
@@ -165,10 +159,7 @@ void special_4_1(Fighter& f) {
     f.xspeed = 0;
     const Fighter* o = f.opponent();
     if (o && !effect_exists(f, "drumel_halvorn")) make_effect(f, "drumel_halvorn", o->x, o->y - 20);
-    if (!f.playing("snd_drumel_halvorn_2") && eq(f.snd, 0)) {
-        f.play("snd_drumel_halvorn_2");
-        f.snd = 1;
-    }
+    latched_voice(f, "snd_drumel_halvorn_2");
 }
 
 void special_4_2(Fighter& f) {

@@ -105,9 +105,7 @@ void special_2_2(Fighter& f) {
         f.play("snd_snakes");
         f.snd = 1;
     }
-    snap_to_opponent(f, 35);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    close_strike(f, 35);
 }
 
 void special_2_3(Fighter& f) {

@@ -91,14 +91,8 @@ void special_2_1(Fighter& f) {
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
     if (!rush_in(f, 41)) return;
-    if (lt(gap_to_opponent(f), 35)) {
-        anim_numbs(f, 44, 48, 0.5);
-    } else {
-        hold_frame(f, 42);
-    }
-    snap_to_opponent(f, 35);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    rush_pose(f, 35, 44, 48, 42);
+    close_strike(f, 35);
 }
 
 void special_2_3(Fighter& f) {

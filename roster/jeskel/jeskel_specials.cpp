@@ -125,9 +125,7 @@ void special_2_2(Fighter& f) {
     } else {
         anim_numbs(f, 44, 46, 0.5);
     }
-    snap_to_opponent(f, 45);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    close_strike(f, 45);
     if (at_frame(f, 49)) hand_on(f, "special_2_2", "special_2_3");
 }
 
@@ -178,10 +176,7 @@ void special_3_2(Fighter& f) {
         f.play("snd_jeskel_vorsa_3");
         f.play("snd_tavrin_vorsa_charge_2");
     }
-    if (!f.playing("snd_jeskel_vorsa_2") && eq(f.snd, 0)) {
-        f.play("snd_jeskel_vorsa_2");
-        f.snd = 1;
-    }
+    latched_voice(f, "snd_jeskel_vorsa_2");
     snap_to_opponent(f, 35);
     hit_at(f, HitKind::special, opp_x(f), opp_y(f) - 30);
     f.xspeed = 0;

@@ -88,18 +88,9 @@ void special_2_1(Fighter& f) {
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
     if (!rush_in(f, 53)) return;
-    if (lt(gap_to_opponent(f), 35)) {
-        anim_numbs(f, 55, 57, 0.5);
-    } else {
-        hold_frame(f, 54);
-    }
-    if (eq(f.snd, 0) && !f.playing("snd_kelmor_nolvet")) {
-        f.play("snd_kelmor_nolvet");
-        f.snd = 1;
-    }
-    snap_to_opponent(f, 35);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    rush_pose(f, 35, 55, 57, 54);
+    latched_voice(f, "snd_kelmor_nolvet");
+    close_strike(f, 35);
     if (at_frame(f, 57)) hand_on(f, "special_2_2", "special_2_3");
 }
 

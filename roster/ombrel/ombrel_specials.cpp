@@ -107,9 +107,7 @@ void special_2_2(Fighter& f) {
         f.play("snd_combo_1");
         f.snd = 1;
     }
-    snap_to_opponent(f, kRushGap);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    close_strike(f, kRushGap);
 }
 
 void special_2_3(Fighter& f) {

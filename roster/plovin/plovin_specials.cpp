@@ -71,10 +71,7 @@ void special_2_start(Fighter& f) {
 }
 
 void special_2_1(Fighter& f) {
-    if (!f.playing("snd_plovin_special_2_1") && eq(f.snd, 0)) {
-        f.play("snd_plovin_special_2_1");
-        f.snd = 1;
-    }
+    latched_voice(f, "snd_plovin_special_2_1");
     hold_frame(f, 52);
     f.special_true = 1;
     f.xspeed = 0;
@@ -98,9 +95,7 @@ void special_2_2(Fighter& f) {
         anim_numbs(f, 4, 9, 0.3);
     }
     f.play_once("snd_plovin_special_2_2");
-    snap_to_opponent(f, 35);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    close_strike(f, 35);
     if (!at_frame(f, 52)) return;
     hand_on(f, "special_2_2", "special_2_3");
 }

@@ -30,13 +30,6 @@ void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
     if (const Fighter* o = f.opponent()) make_hitbox(f.side, kind, o->x, f.y, f.facing(), xpawer, ypawer);
 }
 
-// The close strike on the circle: put 35 px from the opponent's x and hit 30 px ahead.
-void palm_strike(Fighter& f) {
-    snap_to_opponent(f, 35);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
-}
-
 // The approach of specials 3 and 4: the run frames at 110 px per step while the gap is
 // 35 px or more; answers true once it is below.
 bool run_at_opponent(Fighter& f) {
@@ -181,7 +174,7 @@ void special_3_3(Fighter& f) {
 // One strike at frame 59; the finisher at 60 follows because it staggered the opponent.
 void special_3_4(Fighter& f) {
     anim_numbs(f, 58, 60, 0.5);
-    if (at_frame(f, 59)) palm_strike(f);
+    if (at_frame(f, 59)) close_strike(f, 35);
     if (at_frame(f, 60)) circle_finish(f, 25, "special_3", "special_3_4");
 }
 
@@ -206,7 +199,7 @@ void special_4_3(Fighter& f) {
             f.play(hits);
             f.play("snd_tavrin_combo");
         }
-    palm_strike(f);
+    close_strike(f, 35);
     if (at_frame(f, 138)) hand_on(f, "special_4_3", "special_4_4");
 }
 

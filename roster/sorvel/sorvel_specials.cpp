@@ -29,13 +29,6 @@ void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
     if (const Fighter* o = f.opponent()) make_hitbox(f.side, kind, o->x, f.y, f.facing(), xpawer, ypawer);
 }
 
-// The close strike of the flurries: put 35 px from the opponent's x and hit 30 px ahead.
-void flurry_strike(Fighter& f) {
-    snap_to_opponent(f, 35);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
-}
-
 // The run-in of specials 3 and 4: walk frames at 110 px per step until the gap is below
 // 35 px; answers true once there.
 bool run_at_opponent(Fighter& f) {
@@ -84,10 +77,7 @@ void special_1_start(Fighter& f) {
         on(flag(f, "special_1_1")) || on(flag(f, "special_1_2")) || on(flag(f, "special_1_3"));
     if (in_phase || !at_frame(f, 33)) return;
     make_effect_once(f, "sorvel_air_dust", f.x - 30 * f.facing(), f.y - 30);
-    if (!f.playing("snd_sorvel_special_1_1") && eq(f.snd, 0)) {
-        f.play("snd_sorvel_special_1_1");
-        f.snd = 1;
-    }
+    latched_voice(f, "snd_sorvel_special_1_1");
     flag(f, "special_1_1") = 1;
     f.timer[5] = 5;
     f.xspeed = 0;
@@ -168,11 +158,8 @@ void special_2_2(Fighter& f) {
         anim_numbs(f, 49, 51, 0.5);
         unglow(f, kGlow31);
     }
-    if (!f.playing("snd_sorvel_special_2_4") && eq(f.snd, 0)) {
-        f.play("snd_sorvel_special_2_4");
-        f.snd = 1;
-    }
-    flurry_strike(f);
+    latched_voice(f, "snd_sorvel_special_2_4");
+    close_strike(f, 35);
     if (at_frame(f, 51)) hand_on(f, "special_2_2", "special_2_3");
 }
 
@@ -216,16 +203,13 @@ void special_3_2(Fighter& f) {
 void special_3_3(Fighter& f) {
     flag(f, "special_3_2") = 0;
     anim_numbs(f, 59, 130, 0.5);
-    if (!f.playing("snd_sorvel_chakra_charge") && eq(f.snd, 0)) {
-        f.play("snd_sorvel_chakra_charge");
-        f.snd = 1;
-    }
+    latched_voice(f, "snd_sorvel_chakra_charge");
     for (const char* hits : {"snd_sorvel_special_hits_1", "snd_sorvel_special_hits_2"})
         if (!f.playing(hits)) {
             f.play(hits);
             f.play("snd_tavrin_combo");
         }
-    flurry_strike(f);
+    close_strike(f, 35);
     if (at_frame(f, 130)) hand_on(f, "special_3_3", "special_3_4");
 }
 

@@ -64,18 +64,9 @@ void special_2_1(Fighter& f) {
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
     if (!rush_in(f, 54)) return;
-    if (eng::lt(gap_to_opponent(f), 35)) {
-        anim_numbs(f, 56, 58, 0.5);
-    } else {
-        hold_frame(f, 55);
-    }
-    if (eq(f.snd, 0) && !f.playing("snd_tavrin_vorsa")) {
-        f.play("snd_tavrin_vorsa");
-        f.snd = 1;
-    }
-    snap_to_opponent(f);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    rush_pose(f, 35, 56, 58, 55);
+    latched_voice(f, "snd_tavrin_vorsa");
+    close_strike(f);
     if (at_frame(f, 58)) hand_on(f, "special_2_2", "special_2_3");
 }
 
@@ -102,9 +93,7 @@ void special_3_start(Fighter& f) {
 void special_3_1(Fighter& f) {
     if (!rush_in(f, 87, f.is_player() ? 110 : 210)) return;
     hold_frame(f, eng::lt(gap_to_opponent(f), 46) ? 88 : 87);
-    snap_to_opponent(f);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    close_strike(f);
 }
 
 void special_3_2(Fighter& f) {
@@ -152,11 +141,7 @@ void special_4_1_2(Fighter& f) {
 void special_4_2(Fighter& f) {
     flag(f, "special_4_1_2") = 0;
     if (!rush_in(f, 104)) return;
-    if (eng::lt(gap_to_opponent(f), 46)) {
-        anim_numbs(f, 106, 108, 0.5);
-    } else {
-        hold_frame(f, 105);
-    }
+    rush_pose(f, 46, 106, 108, 105);
     snap_to_opponent(f);
     Fighter* o = f.opponent();
     // The recoil: thrown back away from the opponent and left lying.

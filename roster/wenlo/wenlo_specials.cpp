@@ -68,10 +68,7 @@ void fall_at_opponent(Fighter& f, double xpawer, double ypawer) {
 
 // The shout of phase 1 of specials 2 to 4, once per special.
 void shout(Fighter& f) {
-    if (!f.playing("snd_wenlo_vaskel_torple") && eq(f.snd, 0)) {
-        f.play("snd_wenlo_vaskel_torple");
-        f.snd = 1;
-    }
+    latched_voice(f, "snd_wenlo_vaskel_torple");
 }
 
 // The wind-down of specials 2 to 4: frames 47-48; answers true at frame 48.

@@ -109,9 +109,7 @@ void special_2_2(Fighter& f) {
         }
     }
     f.play_once("snd_zevrin_combo_2");
-    snap_to_opponent(f, 35);
-    strike(f, HitKind::special, 30);
-    f.xspeed = 0;
+    close_strike(f, 35);
     if (at_frame(f, 29)) hand_on(f, "special_2_2", "special_2_3");
 }
 

@@ -1,14 +1,8 @@
 #pragma once
-// A stage fight with yoreth on a chosen side: control handed over as the match controller
-// does, the computer's own decisions kept out of the way so the test alone acts.
-#include <algorithm>
+// A stage fight with yoreth on a chosen side (see tests/support/duel.h), and yoreth's effects.
 #include <string>
 
-#include "core/combat/specials.h"
-#include "core/fighter.h"
-#include "core/movement.h"
-#include "engine/world.h"
-#include "tests/support/game_world.h"
+#include "tests/support/duel.h"
 
 namespace yoreth_test {
 
@@ -21,96 +15,18 @@ inline const char* const kEffects[] = {
     "yoreth_lurnel",        "yoreth_vexlin",          "yoreth_fanwel",      "yoreth_durmog",
     "yoreth_ressak",        "yoreth_brannoch",        "yoreth_brannoch_glow", "yoreth_bird"};
 
-class YorethFight : public testing_support::GameWorld {
+class YorethFight : public testing_support::Duel {
 public:
     explicit YorethFight(const std::string& player = "yoreth", const std::string& enemy = "yoreth", int training = 1,
                          bool intro_done = true)
-        : GameWorld(setup(player, enemy, training)) {
-        if (intro_done) until_control();
-    }
-
-    Fighter* p() { return static_cast<Fighter*>(first("player_pa")); }
-    Fighter* e() { return static_cast<Fighter*>(first("enemy_pa")); }
-    Fighter& side(Side s) { return s == Side::player ? *p() : *e(); }
-
-    void until_control() {
-        step();
-        for (int i = 0; i < 200 && !(p()->start == 1 && e()->start == 1); ++i) step();
-        g().start = 1;
-        p()->start = e()->start = 0;
-        p()->control = 1;
-        e()->control = 0;
-    }
-    void press(int code) {
-        key_down(code);
-        step();
-        key_up(code);
-    }
-    void type(const std::string& letters) {
-        for (char c : letters)
-            press(c == 'a' ? game::kKeyLeft : c == 'd' ? game::kKeyRight : c == 's' ? game::kKeyDown : game::kKeyUp);
-    }
-    int count(const std::string& type) {
-        int n = 0;
-        w().each(w().type(type), [&](eng::Instance&) { ++n; });
-        return n;
-    }
-    int started(const std::string& sound) { return logged(w().sound().started(), sound); }
-    int stopped(const std::string& sound) { return logged(w().sound().stopped(), sound); }
-    // Puts the computer fighter `gap_px` px of box gap right of the player.
-    void place_enemy_ahead(double gap_px) {
-        const double width = p()->box().right - p()->box().left;
-        e()->x = p()->x + width + gap_px;
-        step();
-    }
+        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
+                .place_sets_previous = false}) {}
 
     // Starts special n: the player by its keys and the attack key; the computer as its
-    // movement function does (the payment, its own stop, the player's control for 2-4).
-    void start(Side s, int n) {
-        if (s == Side::player) {
-            const bool right = e()->x > p()->x;
-            const std::string back = right ? "a" : "d", fore = right ? "d" : "a";
-            const std::string keys[5] = {"", "s" + back, "s" + fore, "ss" + fore, back + "ss"};
-            type(keys[n]);
-            press(game::kKeyZ);
-            return;
-        }
-        Fighter& f = *e();
-        game::pay_special(f, n, game::kSpecialCost[n]);
-        f.xspeed = 0;
-        f.dash = 0;
-        if (n != 1) p()->control = 0;
-        f.chakra_charge = 0;
-        step();
-    }
+    // movement function does.
+    void start(Side s, int n) { start_special(s, n); }
 
-    static std::string effect(Side s, const std::string& kind) {
-        return std::string(s == Side::player ? "player_" : "enemy_") + kind;
-    }
-    int effects_alive(Side s) {
-        int n = 0;
-        for (const char* k : kEffects) n += count(effect(s, k));
-        return n;
-    }
-    // A staged special or one of its phases still running.
-    static bool staged(const Fighter& f) {
-        bool any = f.special_1 == 1 || f.special_2 == 1 || f.special_3 == 1 || f.special_4 == 1 || f.special_true == 1;
-        for (int i = 0; i < f.flags.size(); ++i) any = any || f.flags[i] == 1;
-        return any;
-    }
-
-private:
-    int logged(const std::vector<eng::SoundId>& list, const std::string& sound) {
-        const eng::SoundId id = w().assets().sound(sound);
-        return static_cast<int>(std::count(list.begin(), list.end(), id));
-    }
-    static Setup setup(const std::string& player, const std::string& enemy, int training) {
-        Setup s;
-        s.player = player;
-        s.enemy = enemy;
-        s.training = training;
-        return s;
-    }
+    int effects_alive(Side s) { return count_effects(s, kEffects); }
 };
 
 }  // namespace yoreth_test

@@ -1,0 +1,181 @@
+#pragma once
+// A stage fight of any two characters for the character tests: both intros stepped
+// through, control handed over as the match controller does but kept from the computer
+// so that the test alone acts on it, the fighters placed, keys typed, sounds and effect
+// instances counted and specials started on either side.
+//
+// Where the character tests want different behaviour from one helper, the choice is an
+// option of the fixture (see Options), set once by the character's own fixture.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "core/combat/specials.h"
+#include "core/fighter.h"
+#include "core/movement.h"
+#include "engine/world.h"
+#include "tests/support/game_world.h"
+
+namespace testing_support {
+
+class Duel : public GameWorld {
+public:
+    struct Options {
+        std::string player = "tavrin", enemy = "tavrin";
+        int training = 1;
+        // Step through both intros and hand over control at construction.
+        bool intro_done = true;
+        // Most steps to wait for both intros to end.
+        int intro_steps = 200;
+        // The computer's control once the intros are over (its decisions stay off in
+        // training either way).
+        int enemy_control = 0;
+        // place_enemy_ahead also sets the computer's previous x (no movement seen).
+        bool place_sets_previous = true;
+        // How start_special starts a special.
+        // The player's keys are back/forward of where the opponent stands; when false they
+        // are typed as if the opponent stood to the right.
+        bool keys_follow_opponent = true;
+        // The player is put back where it stood (and stopped) before the attack key, so the
+        // arrows' walk or dash does not move it.
+        bool keep_player_x = false;
+        // The computer's payment also ends its dash.
+        bool computer_stops_dash = true;
+        // The computer's payment also plays the special sound, as its decisions do.
+        bool computer_plays_sound = false;
+    };
+
+    explicit Duel(const Options& o) : GameWorld(setup(o)), options_(o) {
+        if (o.intro_done) until_control();
+    }
+
+    game::Fighter* p() { return static_cast<game::Fighter*>(first("player_pa")); }
+    game::Fighter* e() { return static_cast<game::Fighter*>(first("enemy_pa")); }
+    game::Fighter& side(game::Side s) { return s == game::Side::player ? *p() : *e(); }
+
+    // Steps until both intros have ended, then hands over control as the match controller
+    // does; the computer gets Options::enemy_control.
+    void until_control() {
+        step();
+        for (int i = 0; i < options_.intro_steps && !(p()->start == 1 && e()->start == 1); ++i) step();
+        g().start = 1;
+        p()->start = e()->start = 0;
+        p()->control = 1;
+        e()->control = options_.enemy_control;
+    }
+
+    // Puts the computer fighter `gap_px` px of box gap to the right of the player.
+    void place_enemy_ahead(double gap_px) {
+        const double width = p()->box().right - p()->box().left;
+        e()->x = p()->x + width + gap_px;
+        if (options_.place_sets_previous) e()->xprevious = e()->x;
+        step();
+    }
+    // Box gap between the fighters.
+    double gap() { return w().distance(*p(), w().type("enemy_pa")); }
+
+    // Presses and releases a key: down in the next step, up in the one after.
+    void press(int code) { tap_key(code); }
+    // Types a direction text ("sa", "ssd" ...) one key per step; w (or any other letter) is up.
+    void type(const std::string& letters) {
+        for (char c : letters) press(code_of(c));
+    }
+    static int code_of(char c) {
+        return c == 'a' ? game::kKeyLeft : c == 'd' ? game::kKeyRight : c == 's' ? game::kKeyDown : game::kKeyUp;
+    }
+
+    // The direction keys of special n for a fighter whose opponent stands to its right
+    // (or left): 1 down-back, 2 down-forward, 3 down-down-forward, 4 back-down-down.
+    static std::string special_keys(int n, bool opponent_right = true) {
+        const std::string back = opponent_right ? "a" : "d", fore = opponent_right ? "d" : "a";
+        const std::string keys[5] = {"", "s" + back, "s" + fore, "ss" + fore, back + "ss"};
+        return keys[n];
+    }
+    // Starts special n on a side and runs the step of the payment: the player types its
+    // keys and presses Z; the computer pays as its movement function does.
+    void start_special(game::Side s, int n) {
+        if (s == game::Side::player) {
+            const double x = p()->x;
+            type(special_keys(n, !options_.keys_follow_opponent || e()->x > p()->x));
+            if (options_.keep_player_x) {
+                p()->x = p()->xprevious = x;
+                p()->xspeed = p()->dash = 0;
+            }
+            press(game::kKeyZ);
+            return;
+        }
+        pay_on_computer(n);
+    }
+    // The computer's side of a special as its movement function does it: the payment, its
+    // own stop, the charge ended and the player's control taken for specials 2 to 4; then
+    // one step.
+    void pay_on_computer(int n) {
+        game::Fighter& f = *e();
+        game::pay_special(f, n, game::kSpecialCost[n]);
+        f.xspeed = 0;
+        if (options_.computer_stops_dash) f.dash = 0;
+        f.chakra_charge = 0;
+        if (options_.computer_plays_sound) f.play("snd_special");
+        if (n != 1) p()->control = 0;
+        step();
+    }
+
+    // Live instances of a type name.
+    int count(const std::string& type) {
+        int n = 0;
+        w().each(w().type(type), [&](eng::Instance&) { ++n; });
+        return n;
+    }
+    static std::string prefix(game::Side s) { return s == game::Side::player ? "player_" : "enemy_"; }
+    // The side's own type of an effect kind ("player_" or "enemy_" before it).
+    static std::string effect(game::Side s, const std::string& kind) { return prefix(s) + kind; }
+    // Live instances of the side's effects of the given kinds.
+    template <typename Kinds>
+    int count_effects(game::Side s, const Kinds& kinds) {
+        int n = 0;
+        for (const char* k : kinds) n += count(effect(s, k));
+        return n;
+    }
+    int count_effects(game::Side s, std::initializer_list<const char*> kinds) {
+        return count_effects<std::initializer_list<const char*>>(s, kinds);
+    }
+
+    // A special of the fighter is staged: a start flag, the staged state or one of its
+    // flags at 1. `with_cam_shake` counts the camera shake too; `skip` names flags that do
+    // not count (latches, helpers).
+    static bool staged(const game::Fighter& f, bool with_cam_shake = false,
+                       std::initializer_list<const char*> skip = {}) {
+        bool any = f.special_1 == 1 || f.special_2 == 1 || f.special_3 == 1 || f.special_4 == 1 ||
+                   f.special_true == 1 || (with_cam_shake && f.cam_shake == 1);
+        for (int i = 0; i < f.flags.size(); ++i) {
+            const std::string& name = f.flags.name(i);
+            if (std::any_of(skip.begin(), skip.end(), [&](const char* k) { return name == k; })) continue;
+            any = any || f.flags[i] == 1;
+        }
+        return any;
+    }
+
+    // How many times a sound started (or stopped) in the last step.
+    int started(const std::string& sound) { return logged(w().sound().started(), sound); }
+    int stopped(const std::string& sound) { return logged(w().sound().stopped(), sound); }
+    bool started_sound(const std::string& sound) { return started(sound) > 0; }
+    bool playing(const std::string& sound) { return w().sound().is_playing(w().assets().sound(sound)); }
+
+private:
+    template <typename List>
+    int logged(const List& list, const std::string& sound) {
+        const eng::SoundId id = w().assets().sound(sound);
+        return static_cast<int>(std::count(list.begin(), list.end(), id));
+    }
+    static Setup setup(const Options& o) {
+        Setup s;
+        s.player = o.player;
+        s.enemy = o.enemy;
+        s.training = o.training;
+        return s;
+    }
+
+    Options options_;
+};
+
+}  // namespace testing_support

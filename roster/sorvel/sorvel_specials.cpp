@@ -243,10 +243,7 @@ void special_4_2(Fighter& f) {
     if (gt(gap_to_opponent(f), 110)) f.xspeed = 110 * f.facing();
     hold_frame(f, 142);
     lay_palm_circle(f);
-    if (!f.playing("snd_sorvel_special_quelt")) {
-        f.play("snd_sorvel_special_quelt");
-        f.play("snd_sorvel_special_4_1");
-    }
+    voices_together(f, {"snd_sorvel_special_quelt", "snd_sorvel_special_4_1"});
 }
 
 // The dome's striking layer makes the special hits; the glow layer only shines.
@@ -423,6 +420,9 @@ SpecialMoves sorvel_moves() {
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_2", .to = "special_3_3"},
                 {.from = "special_4_2", .to = "special_4_3"}};
+    // The dome strikes the opponent every step it stands; it must not go on striking the
+    // winner after sorvel is defeated under it.
+    m.defeat_removes = {"sorvel_marvosk_1", "sorvel_marvosk_2"};
     return m;
 }
 

@@ -202,6 +202,11 @@ void rush_pose(Fighter& f, double within, double first, double last, double far_
     }
 }
 
+void voices_together(Fighter& f, std::initializer_list<const char*> sounds) {
+    if (sounds.size() == 0 || f.playing(*sounds.begin())) return;
+    for (const char* s : sounds) f.play(s);
+}
+
 void latched_voice(Fighter& f, const std::string& sound) {
     if (!eng::eq(f.snd, 0) || f.playing(sound)) return;
     f.play(sound);

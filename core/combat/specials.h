@@ -100,6 +100,8 @@ void close_strike(Fighter& f, double offset = 55);
 // The pose of a rush's strike step: within `within` px of the opponent the hit frames
 // `first`..`last` at 0.5, farther the one frame `far_frame` held.
 void rush_pose(Fighter& f, double within, double first, double last, double far_frame);
+// Sounds played together, and again whenever the first of them has ended.
+void voices_together(Fighter& f, std::initializer_list<const char*> sounds);
 // A voice latched by snd: played when snd is 0 and it is not already sounding, then snd 1.
 void latched_voice(Fighter& f, const std::string& sound);
 // A hitbox of the fighter's side ahead of it, with the fighter's facing as direction.

@@ -57,10 +57,7 @@ void special_1_1(Fighter& f) {
     f.xspeed = 0;
     const Fighter* o = f.opponent();
     if (o && !effect_exists(f, kBruvikDogs)) make_effect(f, kBruvikDogs, o->x - 5 * f.facing(), f.y + 45);
-    if (!f.playing("snd_bruvik_blennik_no_wexa_1")) {
-        f.play("snd_bruvik_blennik_no_wexa_1");
-        f.play("snd_bruvik_blennik_no_wexa_2");
-    }
+    voices_together(f, {"snd_bruvik_blennik_no_wexa_1", "snd_bruvik_blennik_no_wexa_2"});
 }
 
 void special_1_2(Fighter& f) {

@@ -33,10 +33,7 @@ void special_1_start(Fighter& f) {
     f.special.clear();
     f.special_damage = 1000;
     anim_numbs(f, 51, 55, 0.5);
-    if (!f.playing("snd_drumel_mulven")) {
-        f.play("snd_drumel_mulven");
-        f.play("snd_fire_2");
-    }
+    voices_together(f, {"snd_drumel_mulven", "snd_fire_2"});
     if (!at_frame(f, 55)) return;
     hand_on(f, "special_1", "special_1_1");
     f.xspeed = 0;

@@ -37,10 +37,7 @@ void special_1_start(Fighter& f) {
     G().color = dimming;
     f.special_true = 1;
     anim_numbs(f, 30, 32, 0.5);
-    if (!f.playing("snd_feskar_snakes_1")) {
-        f.play("snd_feskar_snakes_1");
-        f.play("snd_feskar_snakes_2");
-    }
+    voices_together(f, {"snd_feskar_snakes_1", "snd_feskar_snakes_2"});
     if (!at_frame(f, 32)) return;
     hand_on(f, "special_1", "special_1_1");
     f.xspeed = 0;
@@ -74,10 +71,7 @@ void special_2_start(Fighter& f) {
 }
 
 void special_2_1(Fighter& f) {
-    if (!f.playing("snd_feskar_special_2_1")) {
-        f.play("snd_feskar_special_2_1");
-        f.play("snd_feskar_special_2_2");
-    }
+    voices_together(f, {"snd_feskar_special_2_1", "snd_feskar_special_2_2"});
     anim_numbs(f, 37, 37, 0.5);
     f.special_true = 1;
     f.xspeed = 0;
@@ -121,10 +115,7 @@ void special_3_start(Fighter& f) {
     start_settings(f, 10000);
     f.special_true = 1;
     anim_numbs(f, 49, 51, 0.5);
-    if (!f.playing("snd_feskar_lomast_1")) {
-        f.play("snd_feskar_lomast_1");
-        f.play("snd_feskar_lomast_2");
-    }
+    voices_together(f, {"snd_feskar_lomast_1", "snd_feskar_lomast_2"});
     if (!at_frame(f, 51)) return;
     hand_on(f, "special_3", "special_3_1");
     f.xspeed = 0;
@@ -188,10 +179,7 @@ void special_4_1(Fighter& f) {
         make_effect_once(f, "feskar_big_snake_1", sx, sy);
         make_effect_once(f, "feskar_big_snake_2", sx, sy);
     }
-    if (!f.playing("snd_feskar_big_snake_2")) {
-        f.play("snd_feskar_big_snake_2");
-        f.play("snd_feskar_big_snake_3");
-    }
+    voices_together(f, {"snd_feskar_big_snake_2", "snd_feskar_big_snake_3"});
 }
 
 // The knock-down in place, on the phase's second step (the held counter reaches 60).

@@ -163,10 +163,7 @@ void special_4_2(Fighter& f) {
     f.xspeed = 0;
     if (first_step) {
         make_effect_once(f, "hadrel_vekt", f.x - 4 * f.facing(), f.y - 4);
-        if (!f.playing("snd_hadrel_plinder_2")) {
-            f.play("snd_hadrel_plinder_2");
-            f.play("snd_hadrel_special_4_3");
-        }
+        voices_together(f, {"snd_hadrel_plinder_2", "snd_hadrel_special_4_3"});
     }
     if (eng::gt(f.animation_current, 70) && eng::lt(G().special_alpha, 1)) G().special_alpha += 0.05;
     if (at_frame(f, 80)) make_effect_once(f, "hadrel_vekt_dmg", opp_x(f), opp_y(f) - 20);

@@ -42,10 +42,7 @@ void special_1_start(Fighter& f) {
     f.cam_shake = 1;
     f.special_true = 1;
     anim_numbs(f, 33, 35, 0.5);
-    if (!f.playing("snd_ombrel_trelvin_2")) {
-        f.play("snd_ombrel_trelvin_2");
-        f.play("snd_ilvane_special_1");
-    }
+    voices_together(f, {"snd_ombrel_trelvin_2", "snd_ilvane_special_1"});
     if (!at_frame(f, 35)) return;
     hand_on(f, "special_1", "special_1_1");
     f.xspeed = 0;
@@ -77,10 +74,7 @@ void special_2_start(Fighter& f) {
 
 void special_2_1(Fighter& f) {
     anim_numbs(f, 39, 39, 0.5);
-    if (!f.playing("snd_ilvane_special_2")) {
-        f.play("snd_ilvane_special_2");
-        f.play("snd_ilvane_step");
-    }
+    voices_together(f, {"snd_ilvane_special_2", "snd_ilvane_step"});
     f.special_true = 1;
     f.xspeed = 0;
     if (at_frame(f, 39)) flag(f, "special_2_2") = 1;
@@ -108,10 +102,7 @@ void special_3_start(Fighter& f) {
     f.special_true = 1;
     G().special_color = kBlack;  // the tint turns black but is not raised
     anim_numbs(f, 52, 55, 0.5);
-    if (!f.playing("snd_ilvane_leafs")) {
-        f.play("snd_ilvane_leafs");
-        f.play("snd_ilvane_special_3");
-    }
+    voices_together(f, {"snd_ilvane_leafs", "snd_ilvane_special_3"});
     if (!at_frame(f, 55)) return;
     hand_on(f, "special_3", "special_3_1");
     f.xspeed = 0;
@@ -168,21 +159,14 @@ void special_4_1(Fighter& f) {
         if (!effect_exists(f, "ilvane_ambrisk_spear") && !effect_exists(f, "ilvane_ambrisk_no_obrin_spear"))
             make_effect(f, "ilvane_ambrisk_spear", f.x, o->y);
     }
-    if (!f.playing("snd_ilvane_leafs")) {
-        f.play("snd_ilvane_leafs");
-        f.play("snd_ilvane_leafs_2");
-    }
+    voices_together(f, {"snd_ilvane_leafs", "snd_ilvane_leafs_2"});
 }
 
 void special_4_2(Fighter& f) {
     anim_numbs(f, 66, 72, 0.5);
     // The waiting spear leaves the thrown spear, launched in the same step.
     destroy_effects(f, "ilvane_ambrisk_no_obrin_spear");
-    if (!f.playing("snd_ilvane_special_4_1")) {
-        f.play("snd_ilvane_special_4_1");
-        f.play("snd_ilvane_special_4_2");
-        f.play("snd_ilvane_leafs");
-    }
+    voices_together(f, {"snd_ilvane_special_4_1", "snd_ilvane_special_4_2", "snd_ilvane_leafs"});
     launch_thrown_spears(f);
     if (!at_frame(f, 72)) return;
     closing_throw(f);

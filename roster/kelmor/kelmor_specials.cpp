@@ -40,10 +40,7 @@ void special_1_start(Fighter& f) {
     breath_start_settings(f);
     f.special_true = 1;
     anim_numbs(f, 63, 67, 0.5);
-    if (!f.playing("snd_kelmor_mulven")) {
-        f.play("snd_kelmor_mulven");
-        f.play("snd_fire_2");
-    }
+    voices_together(f, {"snd_kelmor_mulven", "snd_fire_2"});
     if (!at_frame(f, 67)) return;
     hand_on(f, "special_1", "special_1_1");
     f.xspeed = 0;
@@ -76,10 +73,7 @@ void special_2_start(Fighter& f) {
 }
 
 void special_2_1(Fighter& f) {
-    if (!f.playing("snd_kelmor_nolvet_charge")) {
-        f.play("snd_kelmor_nolvet_charge");
-        f.play("snd_kelmor_nolvet_charge_2");
-    }
+    voices_together(f, {"snd_kelmor_nolvet_charge", "snd_kelmor_nolvet_charge_2"});
     anim_numbs(f, 51, 52, 0.5);
     f.special_true = 1;
     f.xspeed = 0;
@@ -152,10 +146,7 @@ void special_4_start(Fighter& f) {
     f.xspeed = 0;
     f.timer[5] = 60;
     make_effect(f, "kelmor_daskel", f.x - 30 * f.facing(), f.y - 350);
-    if (!f.playing("snd_kelmor_daskel")) {
-        f.play("snd_kelmor_daskel");
-        f.play("snd_thunder");
-    }
+    voices_together(f, {"snd_kelmor_daskel", "snd_thunder"});
 }
 
 void special_4_1(Fighter& f) {

@@ -25,9 +25,7 @@ constexpr double kRushSteps = 8;      // steps the rush lasts from its hand-on t
 
 // The pair of voices of the ground strike and the quake, restarted whenever they end.
 void trelvin_voices(Fighter& f) {
-    if (f.playing("snd_ombrel_trelvin")) return;
-    f.play("snd_ombrel_trelvin");
-    f.play("snd_ombrel_trelvin_2");
+    voices_together(f, {"snd_ombrel_trelvin", "snd_ombrel_trelvin_2"});
 }
 
 // A voice played once per phase, latched by snd.
@@ -153,10 +151,7 @@ void special_4_start(Fighter& f) {
     f.special_true = 1;
     G().special_color = kMagenta;
     anim_numbs(f, 67, 72, 0.5);
-    if (!f.playing("snd_ombrel_fendry_no_wexa")) {
-        f.play("snd_ombrel_fendry_no_wexa");
-        f.play("snd_ombrel_fendry_no_wexa_2");
-    }
+    voices_together(f, {"snd_ombrel_fendry_no_wexa", "snd_ombrel_fendry_no_wexa_2"});
     if (!at_frame(f, 72)) return;
     hand_on(f, "special_4", "special_4_1");
     f.xspeed = 0;

@@ -122,10 +122,7 @@ void shadow_line(Fighter& f) {
 void special_3_start(Fighter& f) {
     staged_start(f, 2500);
     anim_numbs(f, 56, 60, 0.5);
-    if (!f.playing("snd_plovin_vosk_tarro_no_wexa")) {
-        f.play("snd_plovin_vosk_tarro_no_wexa");
-        f.play("snd_plovin_shadow");
-    }
+    voices_together(f, {"snd_plovin_vosk_tarro_no_wexa", "snd_plovin_shadow"});
     if (!at_frame(f, 60)) return;
     hand_on(f, "special_3", "special_3_1");
     f.xspeed = 0;

@@ -48,10 +48,7 @@ void special_2_start(Fighter& f) {
 }
 
 void special_2_1(Fighter& f) {
-    if (!f.playing("snd_tavrin_vorsa_charge")) {
-        f.play("snd_tavrin_vorsa_charge");
-        f.play("snd_tavrin_vorsa_charge_2");
-    }
+    voices_together(f, {"snd_tavrin_vorsa_charge", "snd_tavrin_vorsa_charge_2"});
     anim_numbs(f, 51, 53, 0.5);
     f.special_true = 1;
     f.xspeed = 0;
@@ -121,10 +118,7 @@ void special_4_start(Fighter& f) {
 
 void special_4_1(Fighter& f) {
     f.play_once("snd_tavrin_welko_golvi_shuriken");
-    if (!f.playing("snd_tavrin_vorsa_charge")) {
-        f.play("snd_tavrin_vorsa_charge");
-        f.play("snd_tavrin_welko_charge");
-    }
+    voices_together(f, {"snd_tavrin_vorsa_charge", "snd_tavrin_welko_charge"});
     anim_numbs(f, 93, 97, 0.5);
     f.special_true = 1;
     f.xspeed = 0;

@@ -42,10 +42,7 @@ void special_1_start(Fighter& f) {
     staged(f, 500, kBlack);
     f.cam_shake = 1;
     anim_numbs(f, 51, 55, 0.5);
-    if (!f.playing("snd_yoreth_olvest_vantro")) {
-        f.play("snd_yoreth_olvest_vantro");
-        f.play("snd_yoreth_olvest_vantro_2");
-    }
+    voices_together(f, {"snd_yoreth_olvest_vantro", "snd_yoreth_olvest_vantro_2"});
     if (at_frame(f, 52) && !effect_exists(f, "yoreth_olvest_vantro")) {
         make_effect(f, "yoreth_olvest_vantro", f.x + f.facing(), f.y);
         make_effect(f, "yoreth_olvest_vantro_2", f.x + f.facing(), f.y);

@@ -239,7 +239,8 @@ SpecialMoves zevrin_moves() {
         {.from = "special_3_1", .to = "special_3_2"},
         {.from = "special_4_2", .to = "special_4_3"},
     };
-    m.defeat_removes = {"zevrin_galvorn_3", "zevrin_galvorn_4"};
+    // The spikes would still fell the winner after the knock-out.
+    m.defeat_removes = {"zevrin_galvorn_3", "zevrin_galvorn_4", "zevrin_brivel"};
     return m;
 }
 

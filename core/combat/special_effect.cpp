@@ -72,15 +72,7 @@ void SpecialEffect::on_draw() {
     if (spec.additive) d.set_blend(eng::Blend::normal);
 }
 
-void define_special_effect(eng::World& w, const EffectSpec& spec) {
-    for (Side s : {Side::player, Side::enemy}) {
-        const EffectSpec* sp = &spec;
-        w.define({.name = side_type(s, spec.kind),
-                  .sprite = spec.sheet,
-                  .depth = spec.depth,
-                  .make = [s, sp] { return std::make_unique<SpecialEffect>(s, *sp); }});
-    }
-}
+void define_special_effect(eng::World& w, const EffectSpec& spec) { define_effect_class<SpecialEffect>(w, spec); }
 
 void destroy_effects(Fighter& f, const std::string& kind) { f.world().destroy_all(f.world().type(f.own_type(kind))); }
 

@@ -9,16 +9,14 @@
 // special (the opponent's control back, special_true 0, the tint cleared). A per-step
 // hook covers motion of its own. Both sides' types come from one row.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/combat/hitbox.h"
 #include "core/fighter.h"
 #include "engine/instance.h"
-
-namespace eng {
-class World;
-}
+#include "engine/world.h"
 
 namespace game {
 
@@ -77,6 +75,20 @@ public:
 private:
     bool held_ = false;  // a held figure on its last frame: its blows are struck once
 };
+
+// Defines player_<kind> and enemy_<kind> as the effect class T, made as T(side, spec,
+// args...): the shared shape with motion or rules of its own. The spec must outlive the
+// world.
+template <typename T, typename... Args>
+void define_effect_class(eng::World& w, const EffectSpec& spec, Args... args) {
+    for (Side s : {Side::player, Side::enemy}) {
+        const EffectSpec* sp = &spec;
+        w.define({.name = side_type(s, spec.kind),
+                  .sprite = spec.sheet,
+                  .depth = spec.depth,
+                  .make = [s, sp, args...] { return std::make_unique<T>(s, *sp, args...); }});
+    }
+}
 
 // Defines player_<kind> and enemy_<kind>. The spec must outlive the world.
 void define_special_effect(eng::World& w, const EffectSpec& spec);

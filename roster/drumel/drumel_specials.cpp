@@ -260,6 +260,10 @@ SpecialMoves drumel_moves() {
                 {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};
+    // The flames and the illusion strike the opponent every step and the illusion inverts
+    // the screen; none of it may outlive a defeated drumel.
+    m.defeat_removes = {"drumel_brelloc", "drumel_halvorn"};
+    m.on_defeat = [](Fighter& f) { flag(f, "drumel_halvorn") = 0; };
     return m;
 }
 

@@ -240,15 +240,6 @@ public:
     }
 };
 
-void define_blade(eng::World& w) {
-    const EffectSpec& spec = blade_spec();
-    for (Side s : {Side::player, Side::enemy})
-        w.define({.name = side_type(s, spec.kind),
-                  .sprite = spec.sheet,
-                  .depth = spec.depth,
-                  .make = [s, &spec] { return std::make_unique<Blade>(s, spec); }});
-}
-
 // The blade's tip: a fall hitbox at itself in every step, until special 3 removes it.
 const EffectSpec& tip_spec() {
     static const EffectSpec spec = [] {
@@ -345,7 +336,7 @@ SpecialMoves feskar_moves() {
 void install_feskar_specials(eng::World& w) {
     register_specials("feskar", feskar_moves());
     define_special_effect(w, snake_spec());
-    define_blade(w);
+    define_effect_class<Blade>(w, blade_spec());
     define_special_effect(w, tip_spec());
     define_special_effect(w, big_snake_1_spec());
     define_special_effect(w, big_snake_2_spec());

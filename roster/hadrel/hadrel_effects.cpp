@@ -160,25 +160,14 @@ const std::vector<EffectSpec>& plain_specs() {
     return all;
 }
 
-template <typename T, typename... Args>
-void define_both(eng::World& w, const EffectSpec& spec, Args... args) {
-    for (Side s : {Side::player, Side::enemy}) {
-        const EffectSpec* sp = &spec;
-        w.define({.name = side_type(s, spec.kind),
-                  .sprite = spec.sheet,
-                  .depth = spec.depth,
-                  .make = [s, sp, args...] { return std::make_unique<T>(s, *sp, args...); }});
-    }
-}
-
 }  // namespace
 
 void install_hadrel_effects(eng::World& w) {
     for (const EffectSpec& spec : plain_specs()) define_special_effect(w, spec);
-    define_both<Explosion>(w, explosion_spec());
-    define_both<Explosion>(w, explosion_2_spec());
-    define_both<Homing>(w, tolm_spec(), 2.0);
-    define_both<Homing>(w, eagle_spec(), 5.0);
+    define_effect_class<Explosion>(w, explosion_spec());
+    define_effect_class<Explosion>(w, explosion_2_spec());
+    define_effect_class<Homing>(w, tolm_spec(), 2.0);
+    define_effect_class<Homing>(w, eagle_spec(), 5.0);
 }
 
 }  // namespace game

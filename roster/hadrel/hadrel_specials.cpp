@@ -204,6 +204,8 @@ SpecialMoves hadrel_moves() {
         {.from = "special_3_1", .to = "special_3_2"},
         {.from = "special_4_2", .to = "special_4_3"},
     };
+    // The clay explosion would still fell the winner after the knock-out.
+    m.defeat_removes = {"hadrel_explosion"};
     return m;
 }
 

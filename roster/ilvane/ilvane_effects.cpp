@@ -234,16 +234,6 @@ const EffectSpec& keep(EffectSpec e) {
     return *specs.back();
 }
 
-void define_thrown(eng::World& w, const EffectSpec& spec, double px_per_step, bool waits) {
-    for (Side s : {Side::player, Side::enemy})
-        w.define({.name = side_type(s, spec.kind),
-                  .sprite = spec.sheet,
-                  .depth = spec.depth,
-                  .make = [s, &spec, px_per_step, waits] {
-                      return std::make_unique<ThrownPaper>(s, spec, px_per_step, waits);
-                  }});
-}
-
 }  // namespace
 
 void launch_thrown_spears(Fighter& f) {
@@ -275,10 +265,10 @@ void install_ilvane_effects(eng::World& w) {
     static const EffectSpec& back = keep(swarm_back());
     static const EffectSpec& front = keep(swarm_front());
     define_special_effect(w, spear);
-    define_thrown(w, star, 40, false);
+    define_effect_class<ThrownPaper>(w, star, 40, false);
     define_special_effect(w, forming);
     define_special_effect(w, waiting);
-    define_thrown(w, thrown, 60, true);
+    define_effect_class<ThrownPaper>(w, thrown, 60, true);
     define_special_effect(w, back);
     define_special_effect(w, front);
 }

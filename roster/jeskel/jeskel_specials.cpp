@@ -410,15 +410,6 @@ void SealFigure::write_fields(eng::JsonWriter& j) const {
     j.field("cut", cut);
 }
 
-template <typename T>
-void define_effect_class(eng::World& w, const EffectSpec& spec) {
-    for (Side s : {Side::player, Side::enemy})
-        w.define({.name = side_type(s, spec.kind),
-                  .sprite = spec.sheet,
-                  .depth = spec.depth,
-                  .make = [s, &spec] { return std::make_unique<T>(s, spec); }});
-}
-
 SpecialMoves jeskel_moves() {
     SpecialMoves m;
     m.phases = {

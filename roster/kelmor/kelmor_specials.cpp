@@ -263,15 +263,6 @@ public:
     }
 };
 
-void define_daskel(eng::World& w) {
-    const EffectSpec& spec = daskel_spec();
-    for (Side s : {Side::player, Side::enemy})
-        w.define({.name = side_type(s, spec.kind),
-                  .sprite = spec.sheet,
-                  .depth = spec.depth,
-                  .make = [s, &spec] { return std::make_unique<Daskel>(s, spec); }});
-}
-
 SpecialMoves kelmor_moves() {
     SpecialMoves m;
     m.phases = {
@@ -307,7 +298,7 @@ void install_kelmor_specials(eng::World& w) {
     define_special_effect(w, mulven_spec());
     define_special_effect(w, brelloc_spec());
     define_special_effect(w, light_spec());
-    define_daskel(w);
+    define_effect_class<Daskel>(w, daskel_spec());
 }
 
 }  // namespace game

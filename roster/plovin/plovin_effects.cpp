@@ -154,25 +154,14 @@ public:
     }
 };
 
-template <typename T>
-void define_both(eng::World& w, const EffectSpec& spec) {
-    for (Side s : {Side::player, Side::enemy}) {
-        const EffectSpec* sp = &spec;
-        w.define({.name = side_type(s, spec.kind),
-                  .sprite = spec.sheet,
-                  .depth = spec.depth,
-                  .make = [s, sp] { return std::make_unique<T>(s, *sp); }});
-    }
-}
-
 }  // namespace
 
 void install_plovin_effects(eng::World& w) {
     define_special_effect(w, shadow_1_spec());
-    define_both<ShadowLine>(w, shadow_line_spec());
+    define_effect_class<ShadowLine>(w, shadow_line_spec());
     define_special_effect(w, shadow_2_spec());
     define_special_effect(w, shadow_3_spec());
-    define_both<FullShadow>(w, shadow_4_spec());
+    define_effect_class<FullShadow>(w, shadow_4_spec());
 }
 
 }  // namespace game

@@ -220,6 +220,8 @@ SpecialMoves plovin_moves() {
         // (its guards are those of the start's last step), so the wait always ends.
         {.from = "special_4_1"},
     };
+    // The springing shadow would still fell the winner after the knock-out.
+    m.defeat_removes = {"plovin_shadow_1"};
     return m;
 }
 

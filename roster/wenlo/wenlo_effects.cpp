@@ -230,26 +230,15 @@ public:
     }
 };
 
-template <typename T>
-void define_moving(eng::World& w, const EffectSpec& spec) {
-    for (Side s : {Side::player, Side::enemy}) {
-        const EffectSpec* sp = &spec;
-        w.define({.name = side_type(s, spec.kind),
-                  .sprite = spec.sheet,
-                  .depth = spec.depth,
-                  .make = [s, sp] { return std::make_unique<T>(s, *sp); }});
-    }
-}
-
 }  // namespace
 
 void install_wenlo_effects(eng::World& w) {
     define_special_effect(w, ink_splash_spec());
     define_special_effect(w, ink_splash_2_spec());
-    define_moving<Lion>(w, lion_spec());
-    define_moving<Snake>(w, snake_spec());
-    define_moving<Coil>(w, coil_spec());
-    define_moving<Bird>(w, bird_spec());
+    define_effect_class<Lion>(w, lion_spec());
+    define_effect_class<Snake>(w, snake_spec());
+    define_effect_class<Coil>(w, coil_spec());
+    define_effect_class<Bird>(w, bird_spec());
 }
 
 }  // namespace game

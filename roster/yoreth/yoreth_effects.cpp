@@ -230,12 +230,7 @@ const EffectSpec& bird_spec() {
 
 void install_yoreth_effects(eng::World& w) {
     for (const EffectSpec& spec : specs()) define_special_effect(w, spec);
-    const EffectSpec* sp = &bird_spec();
-    for (Side s : {Side::player, Side::enemy})
-        w.define({.name = side_type(s, sp->kind),
-                  .sprite = sp->sheet,
-                  .depth = sp->depth,
-                  .make = [s, sp] { return std::make_unique<Bird>(s, *sp); }});
+    define_effect_class<Bird>(w, bird_spec());
 }
 
 }  // namespace game

@@ -241,6 +241,8 @@ SpecialMoves yoreth_moves() {
         {.from = "special_3_1", .to = "special_3_2"},
         {.from = "special_4_6", .to = "special_4_7"},
     };
+    // The gatherings and the held figures would stand until the room ends.
+    m.defeat_removes = {"yoreth_morvath", "yoreth_lurnel", "yoreth_ressak", "yoreth_brannoch", "yoreth_brannoch_glow"};
     return m;
 }
 

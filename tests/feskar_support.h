@@ -1,106 +1,27 @@
 #pragma once
-// Helpers of feskar's tests: a stage fight of any two keys with control given, the
-// fighters placed, keys typed and feskar's specials started on either side.
+// Helpers of feskar's tests: a stage fight of any two keys (see tests/support/duel.h),
+// specials typed as if the opponent stood to the right with the player kept where it
+// stood, and feskar's effects.
 #include <string>
 
-#include "core/combat/specials.h"
-#include "core/fighter.h"
-#include "core/movement.h"
-#include "tests/support/game_world.h"
+#include "tests/support/duel.h"
 
 namespace feskar_test {
 
-class Duel : public testing_support::GameWorld {
+class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "feskar", const std::string& enemy = "feskar", int training = 1)
-        : GameWorld(setup(player, enemy, training)) {
-        step();
-        for (int i = 0; i < 200 && !(p()->start == 1 && e()->start == 1); ++i) step();
-        // Control as the match controller gives it, but the computer keeps none, so that
-        // only the test acts on it.
-        g().start = 1;
-        p()->start = e()->start = 0;
-        p()->control = 1;
-        e()->control = 0;
-    }
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
+                                 .keys_follow_opponent = false, .keep_player_x = true}) {}
 
-    game::Fighter* p() { return static_cast<game::Fighter*>(first("player_pa")); }
-    game::Fighter* e() { return static_cast<game::Fighter*>(first("enemy_pa")); }
-    game::Fighter& side(game::Side s) { return s == game::Side::player ? *p() : *e(); }
-
-    // Puts the computer fighter `gap` px of box gap to the right of the player.
-    void place_enemy_ahead(double gap) {
-        const double width = p()->box().right - p()->box().left;
-        e()->x = e()->xprevious = p()->x + width + gap;
-        step();
-    }
-    double gap() { return w().distance(*p(), w().type("enemy_pa")); }
-
-    void press(int code) {
-        key_down(code);
-        step();
-        key_up(code);
-    }
-    // Starts special n on a side: the player types its keys (the opponent to the right)
-    // and presses Z (kept where it stood); the computer pays as its movement function does and takes the
-    // player's control for specials 2 to 4.
-    void start_special(game::Side s, int n) {
-        if (s == game::Side::player) {
-            const char* keys[5] = {"", "sa", "sd", "ssd", "ass"};
-            const double x = p()->x;
-            for (const char* c = keys[n]; *c; ++c)
-                press(*c == 'a' ? game::kKeyLeft : *c == 'd' ? game::kKeyRight : game::kKeyDown);
-            // The arrows walked or dashed the fighter: back to where the test placed it.
-            p()->x = p()->xprevious = x;
-            p()->xspeed = p()->dash = 0;
-            press(game::kKeyZ);
-            return;
-        }
-        game::Fighter& f = *e();
-        game::pay_special(f, n, game::kSpecialCost[n]);
-        f.xspeed = 0;
-        f.dash = 0;
-        f.chakra_charge = 0;
-        if (n != 1) p()->control = 0;
-        step();
-    }
-    int count(const std::string& type) {
-        int n = 0;
-        w().each(w().type(type), [&](eng::Instance&) { ++n; });
-        return n;
-    }
     // Instances of the side's feskar effects.
     int effects(game::Side s) {
-        const std::string pre = s == game::Side::player ? "player_feskar_" : "enemy_feskar_";
-        int n = 0;
-        for (const char* k : {"snake", "sword_1", "sword_2", "big_snake_1", "big_snake_2"}) n += count(pre + k);
-        return n;
+        return count_effects(s, {"feskar_snake", "feskar_sword_1", "feskar_sword_2", "feskar_big_snake_1",
+                                 "feskar_big_snake_2"});
     }
-    // A special of the side still runs: a start or phase flag, the staged state or an effect.
-    bool running(game::Side s) {
-        game::Fighter& f = side(s);
-        bool any = f.special_1 == 1 || f.special_2 == 1 || f.special_3 == 1 || f.special_4 == 1 ||
-                   f.special_true == 1 || f.cam_shake == 1;
-        for (int i = 0; i < f.flags.size(); ++i)
-            if (f.flags.name(i) != "special_3dtp") any = any || f.flags[i] == 1;
-        return any || effects(s) > 0;
-    }
-    int started(const std::string& name) {
-        const eng::SoundId id = w().assets().sound(name);
-        int n = 0;
-        for (eng::SoundId s : w().sound().started())
-            if (s == id) ++n;
-        return n;
-    }
-
-private:
-    static Setup setup(const std::string& player, const std::string& enemy, int training) {
-        Setup s;
-        s.player = player;
-        s.enemy = enemy;
-        s.training = training;
-        return s;
-    }
+    // A special of the side still runs: a start or phase flag, the staged state or an
+    // effect (the teleport latch does not count).
+    bool running(game::Side s) { return staged(side(s), true, {"special_3dtp"}) || effects(s) > 0; }
 };
 
 }  // namespace feskar_test

@@ -192,8 +192,8 @@ EffectSpec brannoch_glow() {
     return e;
 }
 
-// The bird flies 80 px per step along its fighter's facing of that step, after a big
-// smoke above where it appeared, until it leaves the room.
+// The bird flies 80 px per step along its fighter's facing of that step, facing that way
+// too, after a big smoke above where it appeared, until it leaves the room.
 EffectSpec bird() {
     EffectSpec e;
     e.kind = "yoreth_bird";
@@ -202,7 +202,11 @@ EffectSpec bird() {
     e.speed = 0.2;
     e.loops = true;
     e.on_create = [](SpecialEffect& s) { make_shared(s, "big_smoke", s.x, s.y - 50); };
-    e.on_step = [](SpecialEffect& s) { s.x += 80 * fighter_facing(s); };
+    // It turns with its fighter: drawn and moved along the fighter's facing of the step.
+    e.on_step = [](SpecialEffect& s) {
+        s.xscale = fighter_facing(s);
+        s.x += 80 * s.xscale;
+    };
     return e;
 }
 

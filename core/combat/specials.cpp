@@ -219,6 +219,25 @@ Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer, double ypa
     return h;
 }
 
+void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
+    if (const Fighter* o = f.opponent()) make_hitbox(f.side, kind, o->x, f.y, f.facing(), xpawer, ypawer);
+}
+
+bool run_at_opponent(Fighter& f) {
+    if (eng::lt(gap_to_opponent(f), 35)) return true;
+    anim_numbs(f, 4, 9, 0.3);
+    f.xspeed = 110 * f.facing();
+    return false;
+}
+
+void run_in_start(Fighter& f, double special_damage, const std::string& start, const std::string& first) {
+    start_settings(f, special_damage);
+    f.special_true = 1;
+    if (!run_at_opponent(f)) return;
+    f.xspeed = 0;
+    hand_on(f, start, first);
+}
+
 void finisher(Fighter& f, double ahead, double xpawer, double ypawer, const std::string& hit_sound) {
     const Fighter* o = f.opponent();
     if (!o || !eng::eq(o->hurt, 3)) return;

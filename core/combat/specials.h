@@ -106,6 +106,15 @@ void voices_together(Fighter& f, std::initializer_list<const char*> sounds);
 void latched_voice(Fighter& f, const std::string& sound);
 // A hitbox of the fighter's side ahead of it, with the fighter's facing as direction.
 Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer = 0, double ypawer = 0);
+// A blow of the fighter's side at the opponent's x, at the fighter's own height, along its
+// facing: the knock-downs that have no range. None without an opponent.
+void blow_at_opponent(Fighter& f, HitKind kind, double xpawer = 0, double ypawer = 0);
+// The run-in of the close-range specials: the run frames 4-9 at 0.3 and 110 px per step
+// while the gap is 35 px or more; answers true once it is below.
+bool run_at_opponent(Fighter& f);
+// The start of a special that runs in first: held and staged while it runs at the
+// opponent; there, the fighter stops and `start` hands on to `first` in the same step.
+void run_in_start(Fighter& f, double special_damage, const std::string& start, const std::string& first);
 // The finishing blow of a last phase: a fall hitbox ahead, only when the opponent's
 // stagger is 3 (it was hit by the special within the last 20 steps); `hit_sound`, when
 // given, is played once with the blow.

@@ -22,12 +22,6 @@ using eng::eq;
 constexpr int kBlack = 0;
 constexpr int kRed = 255;
 
-// The closing knock-down of specials 1, 3 and 4: a fall hitbox under the opponent at
-// bruvik's own height.
-void fell_at_opponent(Fighter& f, double xpawer, double ypawer) {
-    if (const Fighter* o = f.opponent()) make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing(), xpawer, ypawer);
-}
-
 // ---------------------------------------------------------------- special 1, the dog ambush
 
 // Unlike the other starts it leaves the dimming colour as it is.
@@ -63,7 +57,7 @@ void special_1_1(Fighter& f) {
 void special_1_2(Fighter& f) {
     anim_numbs(f, 50, 51, 0.5);
     if (!at_frame(f, 51)) return;
-    fell_at_opponent(f, 0, 15);
+    blow_at_opponent(f, HitKind::fall, 0, 15);
     f.stop_sound("snd_bruvik_blennik_no_wexa_3");
     end_special(f, {"special_1_2"});
 }
@@ -148,7 +142,7 @@ void special_3_1(Fighter& f) {
 void special_3_2(Fighter& f) {
     anim_numbs(f, 0, 3, 0.5);
     if (!at_frame(f, 3)) return;
-    fell_at_opponent(f, 20, 15);
+    blow_at_opponent(f, HitKind::fall, 20, 15);
     G().special_alpha = 0;
     end_special(f, {"special_3_2"});
 }
@@ -185,7 +179,7 @@ void special_4_1(Fighter& f) {
 void special_4_2(Fighter& f) {
     anim_numbs(f, 62, 62, 0);
     if (!at_frame(f, 62)) return;
-    fell_at_opponent(f, 20, 10);
+    blow_at_opponent(f, HitKind::fall, 20, 10);
     destroy_effects(f, kBruvikDamage);
     destroy_effects(f, kBruvikYelvor);
     G().special_alpha = 0;

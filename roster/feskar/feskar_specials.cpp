@@ -187,7 +187,7 @@ void special_4_2(Fighter& f) {
     hold_frame(f, 60);
     if (!at_frame(f, 60)) return;
     Fighter* o = f.opponent();
-    if (o) make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing());
+    blow_at_opponent(f, HitKind::fall);
     f.depth = -15;
     if (o) o->alpha = 1;
     destroy_effects(f, "feskar_big_snake_1");

@@ -30,9 +30,8 @@ bool on(double v) { return eq(v, 1); }
 // third stagger, then a fall hitbox at the opponent's x at the caster's height.
 void closing_throw(Fighter& f) {
     const Fighter* o = f.opponent();
-    if (!o) return;
-    if (eq(o->hurt, 3)) f.play_once("snd_ilvane_special_2_1");
-    make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing(), 20, 15);
+    if (o && eq(o->hurt, 3)) f.play_once("snd_ilvane_special_2_1");
+    blow_at_opponent(f, HitKind::fall, 20, 15);
 }
 
 // ---------------------------------------------------------------- special 1, the paper spear

@@ -125,7 +125,7 @@ void special_3_2(Fighter& f) {
         f.snd = 1;
     }
     if (!at_frame(f, 92)) return;
-    if (const Fighter* o = f.opponent()) make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing());
+    blow_at_opponent(f, HitKind::fall);
     destroy_effects(f, "kelmor_brelloc");
     G().special_alpha = 0;
     end_special(f, {"special_3_2"});

@@ -182,7 +182,7 @@ void special_4_3(Fighter& f) {
     anim_numbs(f, 61, 64, 0.5);
     if (!at_frame(f, 64)) return;
     f.play_once("snd_plovin_whip");
-    if (const Fighter* o = f.opponent()) make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing(), 20, 10);
+    blow_at_opponent(f, HitKind::fall, 20, 10);
     f.stop_sound("snd_plovin_shadow");
     G().special_alpha = 0;
     f.cam_shake = 0;

@@ -25,30 +25,6 @@ using eng::lt;
 
 bool on(double v) { return eq(v, 1); }
 
-// A blow at the opponent's x, at the caster's height: the air palm has no range.
-void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
-    if (const Fighter* o = f.opponent()) make_hitbox(f.side, kind, o->x, f.y, f.facing(), xpawer, ypawer);
-}
-
-// The approach of specials 3 and 4: the run frames at 110 px per step while the gap is
-// 35 px or more; answers true once it is below.
-bool run_at_opponent(Fighter& f) {
-    if (lt(gap_to_opponent(f), 35)) return true;
-    anim_numbs(f, 4, 9, 0.3);
-    f.xspeed = 110 * f.facing();
-    return false;
-}
-
-// The start of specials 3 and 4: held, staged, and running at the opponent; at it the
-// first phase takes over in the same step.
-void circle_move_start(Fighter& f, double special_damage, const char* start, const char* first) {
-    start_settings(f, special_damage);
-    f.special_true = 1;
-    if (!run_at_opponent(f)) return;
-    f.xspeed = 0;
-    hand_on(f, start, first);
-}
-
 // The wind-up of specials 3 and 4 on two frames; at the last the circle phase begins,
 // which timer 5 ends 30 steps later.
 void circle_wind_up(Fighter& f, double first_frame, const char* from, const char* to) {
@@ -143,7 +119,7 @@ void special_2_1(Fighter& f) {
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
     anim_numbs(f, 48, 49, 0.3);
-    blow_at_opponent(f, HitKind::special, 0, 0);
+    blow_at_opponent(f, HitKind::special);
     f.xspeed = 0;
     f.snd = 0;
 }
@@ -158,7 +134,7 @@ void special_2_3(Fighter& f) {
 
 // ---------------------------------------------------------------- special 3, the palm strike
 
-void special_3_start(Fighter& f) { circle_move_start(f, 20000, "special_3", "special_3_1"); }
+void special_3_start(Fighter& f) { run_in_start(f, 20000, "special_3", "special_3_1"); }
 
 void special_3_1(Fighter& f) { circle_wind_up(f, 51, "special_3_1", "special_3_2"); }
 
@@ -180,7 +156,7 @@ void special_3_4(Fighter& f) {
 
 // ---------------------------------------------------------------- special 4, the palm barrage
 
-void special_4_start(Fighter& f) { circle_move_start(f, 200, "special_4", "special_4_1"); }
+void special_4_start(Fighter& f) { run_in_start(f, 200, "special_4", "special_4_1"); }
 
 void special_4_1(Fighter& f) { circle_wind_up(f, 61, "special_4_1", "special_4_2"); }
 

@@ -23,21 +23,6 @@ using eng::lt;
 
 bool on(double v) { return eq(v, 1); }
 
-// A blow at the opponent's x, at the caster's height: the air palm has no range, and the
-// dome's closing blow fells the opponent where it stands.
-void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
-    if (const Fighter* o = f.opponent()) make_hitbox(f.side, kind, o->x, f.y, f.facing(), xpawer, ypawer);
-}
-
-// The run-in of specials 3 and 4: walk frames at 110 px per step until the gap is below
-// 35 px; answers true once there.
-bool run_at_opponent(Fighter& f) {
-    if (lt(gap_to_opponent(f), 35)) return true;
-    anim_numbs(f, 4, 9, 0.3);
-    f.xspeed = 110 * f.facing();
-    return false;
-}
-
 // ---------------------------------------------------------------- the lion glows
 
 struct Glow {
@@ -94,7 +79,7 @@ void special_1_1(Fighter& f) {
 void special_1_2(Fighter& f) {
     flag(f, "special_1_1") = 0;
     hold_frame(f, 33);
-    blow_at_opponent(f, HitKind::special, 0, 0);
+    blow_at_opponent(f, HitKind::special);
     f.xspeed = 0;
     f.snd = 0;
 }
@@ -177,13 +162,7 @@ void special_2_3(Fighter& f) {
 
 // ---------------------------------------------------------------- special 3, the palm flurry
 
-void special_3_start(Fighter& f) {
-    start_settings(f, 200);
-    f.special_true = 1;
-    if (!run_at_opponent(f)) return;
-    f.xspeed = 0;
-    hand_on(f, "special_3", "special_3_1");
-}
+void special_3_start(Fighter& f) { run_in_start(f, 200, "special_3", "special_3_1"); }
 
 void special_3_1(Fighter& f) {
     anim_numbs(f, 55, 57, 0.5);
@@ -223,13 +202,7 @@ void special_3_4(Fighter& f) {
 
 // ---------------------------------------------------------------- special 4, the palm dome
 
-void special_4_start(Fighter& f) {
-    start_settings(f, 800);
-    f.special_true = 1;
-    if (!run_at_opponent(f)) return;
-    f.xspeed = 0;
-    hand_on(f, "special_4", "special_4_1");
-}
+void special_4_start(Fighter& f) { run_in_start(f, 800, "special_4", "special_4_1"); }
 
 void special_4_1(Fighter& f) {
     anim_numbs(f, 138, 142, 0.5);
@@ -261,7 +234,7 @@ void special_4_3(Fighter& f) {
 void special_4_4(Fighter& f) {
     anim_numbs(f, 161, 166, 0.5);
     if (!at_frame(f, 166)) return;
-    blow_at_opponent(f, HitKind::fall, 0, 0);
+    blow_at_opponent(f, HitKind::fall);
     clear_palm_circles(f);
     destroy_effects(f, "sorvel_marvosk_1");
     destroy_effects(f, "sorvel_marvosk_2");

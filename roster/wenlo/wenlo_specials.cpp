@@ -61,11 +61,6 @@ void start(Fighter& f) {
     start_block(f, kStarts[N]);
 }
 
-// The knock-down at the opponent's x on the caster's floor line.
-void fall_at_opponent(Fighter& f, double xpawer, double ypawer) {
-    if (const Fighter* o = f.opponent()) make_hitbox(f.side, HitKind::fall, o->x, f.y, f.facing(), xpawer, ypawer);
-}
-
 // The shout of phase 1 of specials 2 to 4, once per special.
 void shout(Fighter& f) {
     latched_voice(f, "snd_wenlo_vaskel_torple");
@@ -111,7 +106,7 @@ void special_2_1(Fighter& f) {
 
 void special_2_2(Fighter& f) {
     if (!wind_down(f)) return;
-    fall_at_opponent(f, 20, 15);
+    blow_at_opponent(f, HitKind::fall, 20, 15);
     end_special(f, {"special_2_2"});
 }
 
@@ -135,7 +130,7 @@ void special_3_2(Fighter& f) {
 
 void special_3_3(Fighter& f) {
     if (!close_pose(f)) return;
-    if (!!effect_exists(f, "wenlo_snake_2")) fall_at_opponent(f, 0, 15);
+    if (effect_exists(f, "wenlo_snake_2")) blow_at_opponent(f, HitKind::fall, 0, 15);
     destroy_effects(f, "wenlo_snake_2");
     end_special(f, {"special_3_3"});
 }
@@ -162,7 +157,7 @@ void special_4_2(Fighter& f) {
 // Strikes whatever the lion and the bird did.
 void special_4_3(Fighter& f) {
     if (!close_pose(f)) return;
-    fall_at_opponent(f, 0, 15);
+    blow_at_opponent(f, HitKind::fall, 0, 15);
     end_special(f, {"special_4_3"});
 }
 

@@ -1,110 +1,29 @@
 #pragma once
-// Helpers of ilvane's tests: a stage fight of any two keys with control given, the
-// fighters placed, keys typed, ilvane's specials started on either side and its effect
-// objects counted.
+// Helpers of ilvane's tests: a stage fight of any two keys (see tests/support/duel.h)
+// with a longer wait for the intros, specials typed as if the opponent stood to the
+// right, the computer's payment playing the special sound, and ilvane's effect objects.
 #include <string>
 
-#include "core/combat/specials.h"
-#include "core/fighter.h"
-#include "core/movement.h"
-#include "tests/support/game_world.h"
+#include "tests/support/duel.h"
 
 namespace ilvane_test {
 
-class Duel : public testing_support::GameWorld {
+class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "ilvane", const std::string& enemy = "ilvane", int training = 1)
-        : GameWorld(setup(player, enemy, training)) {
-        step();
-        for (int i = 0; i < 300 && !(p()->start == 1 && e()->start == 1); ++i) step();
-        // Control as the match controller gives it, but the computer keeps none, so that
-        // only the test acts on it.
-        g().start = 1;
-        p()->start = e()->start = 0;
-        p()->control = 1;
-        e()->control = 0;
-    }
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training, .intro_steps = 300,
+                                 .keys_follow_opponent = false, .computer_plays_sound = true}) {}
 
-    game::Fighter* p() { return static_cast<game::Fighter*>(first("player_pa")); }
-    game::Fighter* e() { return static_cast<game::Fighter*>(first("enemy_pa")); }
-    game::Fighter& side(game::Side s) { return s == game::Side::player ? *p() : *e(); }
-
-    // Puts the computer fighter `gap` px of box gap to the right of the player.
-    void place_enemy_ahead(double gap) {
-        const double width = p()->box().right - p()->box().left;
-        e()->x = e()->xprevious = p()->x + width + gap;
-        step();
-    }
-    double gap() { return w().distance(*p(), w().type("enemy_pa")); }
-
-    void press(int code) {
-        key_down(code);
-        step();
-        key_up(code);
-    }
-    // Starts special n on a side: the player types its keys (the opponent to the right)
-    // and presses Z; the computer pays as its movement function does and takes the
-    // player's control for specials 2 to 4.
-    void start_special(game::Side s, int n) {
-        if (s == game::Side::player) {
-            const char* keys[5] = {"", "sa", "sd", "ssd", "ass"};
-            for (const char* c = keys[n]; *c; ++c)
-                press(*c == 'a' ? game::kKeyLeft : *c == 'd' ? game::kKeyRight : game::kKeyDown);
-            press(game::kKeyZ);
-            return;
-        }
-        game::Fighter& f = *e();
-        game::pay_special(f, n, game::kSpecialCost[n]);
-        f.xspeed = 0;
-        f.dash = 0;
-        f.chakra_charge = 0;
-        f.play("snd_special");
-        if (n != 1) p()->control = 0;
-        step();
-    }
-    int count(const std::string& type) {
-        int n = 0;
-        w().each(w().type(type), [&](eng::Instance&) { ++n; });
-        return n;
-    }
     // Instances of the side's effects of the specials (leaves and the bird apart).
     int effects(game::Side s) {
-        const std::string pre = s == game::Side::player ? "player_ilvane_" : "enemy_ilvane_";
-        int n = 0;
-        for (const char* k : {"spear", "zorun_shuriken", "ambrisk_spear", "ambrisk_no_obrin_spear",
-                              "ambrisk_no_obrin_spear_2", "ambrisk_no_obrin_back", "ambrisk_no_obrin_front"})
-            n += count(pre + k);
-        return n;
+        return count_effects(s, {"ilvane_spear", "ilvane_zorun_shuriken", "ilvane_ambrisk_spear",
+                                 "ilvane_ambrisk_no_obrin_spear", "ilvane_ambrisk_no_obrin_spear_2",
+                                 "ilvane_ambrisk_no_obrin_back", "ilvane_ambrisk_no_obrin_front"});
     }
-    int leaves(game::Side s) {
-        const std::string pre = s == game::Side::player ? "player_ilvane_leafs_" : "enemy_ilvane_leafs_";
-        return count(pre + "1") + count(pre + "2") + count(pre + "3");
-    }
-    // A special of the side still runs: a start or phase flag, the staged state or an effect.
-    bool running(game::Side s) {
-        game::Fighter& f = side(s);
-        bool any = f.special_1 == 1 || f.special_2 == 1 || f.special_3 == 1 || f.special_4 == 1 ||
-                   f.special_true == 1 || f.cam_shake == 1;
-        for (int i = 0; i < f.flags.size(); ++i)
-            if (f.flags.name(i) != "step_stop") any = any || f.flags[i] == 1;
-        return any || effects(s) > 0;
-    }
-    bool started_sound(const std::string& name) {
-        const eng::SoundId id = w().assets().sound(name);
-        for (eng::SoundId s : w().sound().started())
-            if (s == id) return true;
-        return false;
-    }
-    bool playing(const std::string& name) { return w().sound().is_playing(w().assets().sound(name)); }
-
-private:
-    static Setup setup(const std::string& player, const std::string& enemy, int training) {
-        Setup s;
-        s.player = player;
-        s.enemy = enemy;
-        s.training = training;
-        return s;
-    }
+    int leaves(game::Side s) { return count_effects(s, {"ilvane_leafs_1", "ilvane_leafs_2", "ilvane_leafs_3"}); }
+    // A special of the side still runs: a start or phase flag, the staged state or an
+    // effect (the step stop does not count).
+    bool running(game::Side s) { return staged(side(s), true, {"step_stop"}) || effects(s) > 0; }
 };
 
 }  // namespace ilvane_test

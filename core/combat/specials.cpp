@@ -295,6 +295,12 @@ void hand_on(Fighter& f, const std::string& from, const std::string& to) {
     flag(f, to) = 1;
 }
 
+void begin_phase(Fighter& f, const std::string& from, const std::string& to, double delay) {
+    hand_on(f, from, to);
+    f.xspeed = 0;
+    f.timer[5] = delay;
+}
+
 double opp_x(const Fighter& f) {
     const Fighter* o = f.opponent();
     return o ? o->x : f.x;

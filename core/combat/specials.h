@@ -141,6 +141,9 @@ bool effect_exists(Fighter& f, const std::string& kind);
 void make_effect_once(Fighter& f, const std::string& kind, double x, double y);
 // Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
 void hand_on(Fighter& f, const std::string& from, const std::string& to);
+// The usual hand-on at the last frame of a phase: `from` handed on to `to`, the fighter
+// held (xspeed 0) and timer 5 set to `delay`, the steps until its next hand-over.
+void begin_phase(Fighter& f, const std::string& from, const std::string& to, double delay);
 // The opponent's x and y; the fighter's own while there is no opponent.
 double opp_x(const Fighter& f);
 double opp_y(const Fighter& f);

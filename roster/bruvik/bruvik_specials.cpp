@@ -41,9 +41,7 @@ void special_1_start(Fighter& f) {
         f.play("snd_bruvik_blennik_no_wexa_3");
     }
     if (!at_frame(f, 49)) return;
-    hand_on(f, "special_1", "special_1_1");
-    f.xspeed = 0;
-    f.timer[5] = 25;
+    begin_phase(f, "special_1", "special_1_1", 25);
 }
 
 void special_1_1(Fighter& f) {
@@ -123,9 +121,7 @@ void special_3_start(Fighter& f) {
         f.play("snd_bruvik_gormish_2");
     }
     if (!at_frame(f, 35)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 10;
+    begin_phase(f, "special_3", "special_3_1", 10);
     flag(f, "special_3_1_w") = 1;
 }
 

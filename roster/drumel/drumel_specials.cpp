@@ -35,9 +35,7 @@ void special_1_start(Fighter& f) {
     anim_numbs(f, 51, 55, 0.5);
     voices_together(f, {"snd_drumel_mulven", "snd_fire_2"});
     if (!at_frame(f, 55)) return;
-    hand_on(f, "special_1", "special_1_1");
-    f.xspeed = 0;
-    f.timer[5] = 25;
+    begin_phase(f, "special_1", "special_1_1", 25);
 }
 
 // 25 steps against a breath's 13: a second breath follows the first.
@@ -110,9 +108,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 45, 46, 0.5);
     f.play_once("snd_drumel_brelloc");
     if (!at_frame(f, 46)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 20;
+    begin_phase(f, "special_3", "special_3_1", 20);
     raise_tint(kRed, kTintStep, kTintCap);
 }
 

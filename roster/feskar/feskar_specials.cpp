@@ -39,9 +39,7 @@ void special_1_start(Fighter& f) {
     anim_numbs(f, 30, 32, 0.5);
     voices_together(f, {"snd_feskar_snakes_1", "snd_feskar_snakes_2"});
     if (!at_frame(f, 32)) return;
-    hand_on(f, "special_1", "special_1_1");
-    f.xspeed = 0;
-    f.timer[5] = 10;
+    begin_phase(f, "special_1", "special_1_1", 10);
 }
 
 // A snake is always out during the phase: a new one follows each that has struck.
@@ -117,9 +115,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 49, 51, 0.5);
     voices_together(f, {"snd_feskar_lomast_1", "snd_feskar_lomast_2"});
     if (!at_frame(f, 51)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 20;
+    begin_phase(f, "special_3", "special_3_1", 20);
 }
 
 // The blade is as long as the gap when it is made; while the fighters touch no blade is
@@ -163,9 +159,7 @@ void special_4_start(Fighter& f) {
     anim_numbs(f, 57, 59, 0.5);
     f.play_once("snd_feskar_big_snake_1");
     if (!at_frame(f, 59)) return;
-    hand_on(f, "special_4", "special_4_1");
-    f.xspeed = 0;
-    f.timer[5] = 20;
+    begin_phase(f, "special_4", "special_4_1", 20);
     f.depth = -15;
     raise_tint(kPurple, 0.1, 0.3);
 }

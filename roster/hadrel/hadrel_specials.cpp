@@ -46,9 +46,7 @@ void special_1_start(Fighter& f) {
     f.play_once("snd_hadrel_plinder_1");
     if (!at_frame(f, 32)) return;
     make_effect_once(f, "hadrel_explosion", f.x + 35 * f.facing(), f.y - 10);
-    hand_on(f, "special_1", "special_1_1");
-    f.xspeed = 0;
-    f.timer[5] = 1;
+    begin_phase(f, "special_1", "special_1_1", 1);
 }
 
 void special_1_1(Fighter& f) {
@@ -70,9 +68,7 @@ void special_2_start(Fighter& f) {
     anim_numbs(f, 33, 35, 0.5);
     f.play_once("snd_hadrel_tolm");
     if (!at_frame(f, 35)) return;
-    hand_on(f, "special_2", "special_2_1");
-    f.xspeed = 0;
-    f.timer[5] = 5;
+    begin_phase(f, "special_2", "special_2_1", 5);
     flag(f, "special_2_1_w") = 1;
 }
 
@@ -106,9 +102,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 36, 38, 0.5);
     f.play_once("snd_hadrel_tolm");
     if (!at_frame(f, 38)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 5;
+    begin_phase(f, "special_3", "special_3_1", 5);
     flag(f, "special_3_1_w") = 1;
 }
 
@@ -143,9 +137,7 @@ void special_4_start(Fighter& f) {
     anim_numbs(f, 44, 46, 0.5);
     f.play_once("snd_hadrel_special_4_2");
     if (!at_frame(f, 46)) return;
-    hand_on(f, "special_4", "special_4_1");
-    f.xspeed = 0;
-    f.timer[5] = 120;
+    begin_phase(f, "special_4", "special_4_1", 120);
 }
 
 void special_4_1(Fighter& f) {

@@ -43,9 +43,7 @@ void special_1_start(Fighter& f) {
     anim_numbs(f, 33, 35, 0.5);
     voices_together(f, {"snd_ombrel_trelvin_2", "snd_ilvane_special_1"});
     if (!at_frame(f, 35)) return;
-    hand_on(f, "special_1", "special_1_1");
-    f.xspeed = 0;
-    f.timer[5] = 1;
+    begin_phase(f, "special_1", "special_1_1", 1);
 }
 
 void special_1_1(Fighter& f) {
@@ -103,9 +101,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 52, 55, 0.5);
     voices_together(f, {"snd_ilvane_leafs", "snd_ilvane_special_3"});
     if (!at_frame(f, 55)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 5;
+    begin_phase(f, "special_3", "special_3_1", 5);
     flag(f, "special_3_1_w") = 1;
 }
 
@@ -135,9 +131,7 @@ void special_4_start(Fighter& f) {
     anim_numbs(f, 61, 65, 0.5);
     f.play_once("snd_ilvane_special_4");
     if (!at_frame(f, 65)) return;
-    hand_on(f, "special_4", "special_4_1");
-    f.xspeed = 0;
-    f.timer[5] = 35;
+    begin_phase(f, "special_4", "special_4_1", 35);
     f.play_once("snd_ilvane_leafs_2");
 }
 

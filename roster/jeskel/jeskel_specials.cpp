@@ -62,9 +62,7 @@ void special_1_start(Fighter& f) {
     anim_numbs(f, 76, 79, 0.5);
     f.play_once("snd_jeskel_kestvel");
     if (!at_frame(f, 79)) return;
-    hand_on(f, "special_1", "special_1_1");
-    f.xspeed = 0;
-    f.timer[5] = 30;
+    begin_phase(f, "special_1", "special_1_1", 30);
 }
 
 // Stands beside the opponent (which keeps its control) while the mark strikes it.
@@ -89,9 +87,7 @@ void special_2_start(Fighter& f) {
     start_settings(f, 1000, kBlack);
     anim_numbs(f, 35, 38, 0.5);
     if (!at_frame(f, 38)) return;
-    hand_on(f, "special_2", "special_2_1");
-    f.timer[5] = 10;
-    f.xspeed = 0;
+    begin_phase(f, "special_2", "special_2_1", 10);
 }
 
 // Charges the orb; the two orb sounds start together and restart together.
@@ -145,9 +141,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 56, 58, 0.5);
     f.play_once("snd_jeskel_kestvel");
     if (!at_frame(f, 58)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.timer[5] = 10;
-    f.xspeed = 0;
+    begin_phase(f, "special_3", "special_3_1", 10);
 }
 
 void special_3_1(Fighter& f) {

@@ -42,9 +42,7 @@ void special_1_start(Fighter& f) {
     anim_numbs(f, 63, 67, 0.5);
     voices_together(f, {"snd_kelmor_mulven", "snd_fire_2"});
     if (!at_frame(f, 67)) return;
-    hand_on(f, "special_1", "special_1_1");
-    f.xspeed = 0;
-    f.timer[5] = 10;
+    begin_phase(f, "special_1", "special_1_1", 10);
 }
 
 void special_1_1(Fighter& f) {
@@ -67,9 +65,7 @@ void special_2_start(Fighter& f) {
     start_settings(f, 2000);  // black dimming, shown once special_true is 1
     anim_numbs(f, 47, 50, 0.5);
     if (!at_frame(f, 50)) return;
-    hand_on(f, "special_2", "special_2_1");
-    f.timer[5] = 10;
-    f.xspeed = 0;
+    begin_phase(f, "special_2", "special_2_1", 10);
 }
 
 void special_2_1(Fighter& f) {
@@ -104,9 +100,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 80, 83, 0.5);
     f.play_once("snd_kelmor_brelloc");
     if (!at_frame(f, 83)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 20;
+    begin_phase(f, "special_3", "special_3_1", 20);
     if (lt(G().special_alpha, 0.3)) G().special_alpha += 0.1;
 }
 
@@ -142,9 +136,7 @@ void special_4_start(Fighter& f) {
     anim_numbs(f, 93, 97, 0.5);
     f.play_once("snd_kelmor_nolvet_charge");
     if (!at_frame(f, 97)) return;
-    hand_on(f, "special_4", "special_4_1");
-    f.xspeed = 0;
-    f.timer[5] = 60;
+    begin_phase(f, "special_4", "special_4_1", 60);
     make_effect(f, "kelmor_daskel", f.x - 30 * f.facing(), f.y - 350);
     voices_together(f, {"snd_kelmor_daskel", "snd_thunder"});
 }

@@ -126,9 +126,7 @@ void special_3_start(Fighter& f) {
     trelvin_voices(f);
     if (at_frame(f, 60)) make_effect_once(f, "ombrel_earth_shake_1", f.x + f.facing(), f.y);
     if (!at_frame(f, 64)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 1;
+    begin_phase(f, "special_3", "special_3_1", 1);
 }
 
 void special_3_1(Fighter& f) {
@@ -153,9 +151,7 @@ void special_4_start(Fighter& f) {
     anim_numbs(f, 67, 72, 0.5);
     voices_together(f, {"snd_ombrel_fendry_no_wexa", "snd_ombrel_fendry_no_wexa_2"});
     if (!at_frame(f, 72)) return;
-    hand_on(f, "special_4", "special_4_1");
-    f.xspeed = 0;
-    f.timer[5] = 20;
+    begin_phase(f, "special_4", "special_4_1", 20);
     raise_tint(kMagenta, 0.1, 0.3);
 }
 

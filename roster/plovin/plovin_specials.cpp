@@ -39,9 +39,7 @@ void special_1_start(Fighter& f) {
     anim_numbs(f, 34, 36, 0.5);
     f.play_once("snd_plovin_shadow");
     if (!at_frame(f, 36)) return;
-    hand_on(f, "special_1", "special_1_1");
-    f.xspeed = 0;
-    f.timer[5] = 10;
+    begin_phase(f, "special_1", "special_1_1", 10);
 }
 
 void special_1_1(Fighter& f) {
@@ -65,9 +63,7 @@ void special_2_start(Fighter& f) {
     start_settings(f, 2000, kBlack);
     anim_numbs(f, 51, 52, 0.5);
     if (!at_frame(f, 52)) return;
-    hand_on(f, "special_2", "special_2_1");
-    f.timer[5] = 30;
-    f.xspeed = 0;
+    begin_phase(f, "special_2", "special_2_1", 30);
 }
 
 void special_2_1(Fighter& f) {
@@ -124,9 +120,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 56, 60, 0.5);
     voices_together(f, {"snd_plovin_vosk_tarro_no_wexa", "snd_plovin_shadow"});
     if (!at_frame(f, 60)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 20;
+    begin_phase(f, "special_3", "special_3_1", 20);
 }
 
 void special_3_1(Fighter& f) {
@@ -161,9 +155,7 @@ void special_4_start(Fighter& f) {
         f.play("snd_plovin_shadow");
     }
     if (!at_frame(f, 58)) return;
-    hand_on(f, "special_4", "special_4_1");
-    f.timer[5] = 10;
-    f.xspeed = 0;
+    begin_phase(f, "special_4", "special_4_1", 10);
 }
 
 void special_4_1(Fighter& f) {

@@ -30,9 +30,7 @@ bool on(double v) { return eq(v, 1); }
 void circle_wind_up(Fighter& f, double first_frame, const char* from, const char* to) {
     anim_numbs(f, first_frame, first_frame + 1, 0.5);
     if (!at_frame(f, first_frame + 1)) return;
-    hand_on(f, from, to);
-    f.xspeed = 0;
-    f.timer[5] = 30;
+    begin_phase(f, from, to, 30);
 }
 
 // The circle is laid under the held caster; its sound comes with the move's voice.

@@ -107,9 +107,7 @@ void special_2_start(Fighter& f) {
         glow(f, kGlow12);
     }
     if (!at_frame(f, 44)) return;
-    hand_on(f, "special_2", "special_2_1");
-    f.timer[5] = 30;
-    f.xspeed = 0;
+    begin_phase(f, "special_2", "special_2_1", 30);
 }
 
 void special_2_1(Fighter& f) {
@@ -167,9 +165,7 @@ void special_3_start(Fighter& f) { run_in_start(f, 200, "special_3", "special_3_
 void special_3_1(Fighter& f) {
     anim_numbs(f, 55, 57, 0.5);
     if (!at_frame(f, 57)) return;
-    hand_on(f, "special_3_1", "special_3_2");
-    f.xspeed = 0;
-    f.timer[5] = 30;
+    begin_phase(f, "special_3_1", "special_3_2", 30);
 }
 
 void special_3_2(Fighter& f) {
@@ -207,9 +203,7 @@ void special_4_start(Fighter& f) { run_in_start(f, 800, "special_4", "special_4_
 void special_4_1(Fighter& f) {
     anim_numbs(f, 138, 142, 0.5);
     if (!at_frame(f, 142)) return;
-    f.xspeed = 0;
-    hand_on(f, "special_4_1", "special_4_2");
-    f.timer[5] = 30;
+    begin_phase(f, "special_4_1", "special_4_2", 30);
 }
 
 void special_4_2(Fighter& f) {

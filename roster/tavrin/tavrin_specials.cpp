@@ -42,9 +42,7 @@ void special_2_start(Fighter& f) {
     start_settings(f, 2000);
     anim_numbs(f, 46, 49, 0.3);
     if (!at_frame(f, 49)) return;
-    hand_on(f, "special_2", "special_2_1");
-    f.timer[5] = 10;
-    f.xspeed = 0;
+    begin_phase(f, "special_2", "special_2_1", 10);
 }
 
 void special_2_1(Fighter& f) {
@@ -82,9 +80,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 82, 86, 0.4);
     f.play_once("snd_tavrin_tarnek_claw");
     if (!at_frame(f, 86)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 5;
+    begin_phase(f, "special_3", "special_3_1", 5);
 }
 
 void special_3_1(Fighter& f) {

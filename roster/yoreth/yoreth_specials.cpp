@@ -108,9 +108,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 41, 45, 0.5);
     f.play_once("snd_yoreth_olvest_vantro_3");
     if (!at_frame(f, 45)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 30;
+    begin_phase(f, "special_3", "special_3_1", 30);
 }
 
 // The ring and the damage source come together, once; the white rises to full.
@@ -145,9 +143,7 @@ void special_4_start(Fighter& f) {
     f.play_once("snd_yoreth_morvath_1");
     make_effect(f, "yoreth_morvath", f.x - f.facing(), f.y);
     if (!at_frame(f, 38)) return;
-    f.xspeed = 0;
-    hand_on(f, "special_4", "special_4_1");
-    f.timer[5] = 40;
+    begin_phase(f, "special_4", "special_4_1", 40);
 }
 
 // Removing the gatherings releases their shadow streaks.

@@ -47,9 +47,7 @@ void special_1_start(Fighter& f) {
     anim_numbs(f, 34, 37, 0.5);
     f.play_once("snd_zevrin_brivel");
     if (!at_frame(f, 37)) return;
-    hand_on(f, "special_1", "special_1_1");
-    f.xspeed = 0;
-    f.timer[5] = 10;
+    begin_phase(f, "special_1", "special_1_1", 10);
 }
 
 // The spikes and the crack 40 px ahead, once: the spikes outlive the phase and fell the
@@ -77,9 +75,7 @@ void special_2_start(Fighter& f) {
     start_settings(f, 2000, kBlack);
     anim_numbs(f, 0, 3, 0.3);
     if (!at_frame(f, 3)) return;
-    hand_on(f, "special_2", "special_2_1");
-    f.timer[5] = 30;
-    f.xspeed = 0;
+    begin_phase(f, "special_2", "special_2_1", 30);
 }
 
 void special_2_1(Fighter& f) {
@@ -128,9 +124,7 @@ void special_3_start(Fighter& f) {
     anim_numbs(f, 40, 45, 0.5);
     f.play_once("snd_zevrin_mulven");
     if (!at_frame(f, 45)) return;
-    hand_on(f, "special_3", "special_3_1");
-    f.xspeed = 0;
-    f.timer[5] = 20;
+    begin_phase(f, "special_3", "special_3_1", 20);
 }
 
 // The blast ahead (on the computer side at the player's height) and the damage source on
@@ -170,9 +164,7 @@ void special_4_start(Fighter& f) {
         make_effect(f, "zevrin_galvorn_4", f.x - 1 * f.facing(), f.y + 45);
     }
     if (!at_frame(f, 49)) return;
-    hand_on(f, "special_4", "special_4_1");
-    f.xspeed = 0;
-    f.timer[5] = 120;
+    begin_phase(f, "special_4", "special_4_1", 120);
 }
 
 void special_4_1(Fighter& f) {

@@ -311,6 +311,31 @@ double opp_y(const Fighter& f) {
     return o ? o->y : f.y;
 }
 
+void breath_start(Fighter& f, const BreathMove& b) {
+    const int dimming = G().color;
+    start_settings(f, b.special_damage);
+    G().color = dimming;
+    f.special_true = 1;
+    anim_numbs(f, b.first, b.last, 0.5);
+    voices_together(f, {b.voice, "snd_fire_2"});
+    if (!at_frame(f, b.last)) return;
+    begin_phase(f, "special_1", "special_1_1", b.delay);
+}
+
+void breath_hold(Fighter& f, const BreathMove& b) {
+    anim_numbs(f, b.last, b.last, 0.5);
+    f.xspeed = 0;
+    make_effect_once(f, b.kind, f.x + b.ahead * f.facing(), f.y - b.up);
+    if (!f.playing(b.voice) && !f.playing(b.voice_2)) f.play(b.voice_2);
+}
+
+void breath_end(Fighter& f, const BreathMove& b) {
+    anim_numbs(f, b.end_first, b.end_last, 0.5);
+    if (!at_frame(f, b.end_last)) return;
+    f.stop_sound("snd_fire_2");
+    end_special(f, {"special_1_2"});
+}
+
 Fighter* side_fighter(Side s) {
     eng::World& w = eng::world();
     return static_cast<Fighter*>(w.first(w.type(side_names(s).parent)));

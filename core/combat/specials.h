@@ -148,6 +148,24 @@ void begin_phase(Fighter& f, const std::string& from, const std::string& to, dou
 double opp_x(const Fighter& f);
 double opp_y(const Fighter& f);
 
+// --- the breath: a special 1 that leaves the room's dimming as it is, winds up, holds
+// its last wind-up frame while its breath effect lives for `delay` steps, and recovers.
+struct BreathMove {
+    double special_damage = 0;
+    double first = 0, last = 0;          // the wind-up frames at 0.5; `last` is held
+    double delay = 0;                    // timer 5: the steps of breathing
+    const char* voice = "";              // with snd_fire_2, restarted while the wind-up plays
+    const char* voice_2 = "";            // the breath's voice, again whenever neither sounds
+    const char* kind = "";               // the breath effect, made once
+    double ahead = 0, up = 0;            // where: ahead along the facing, above the feet
+    double end_first = 0, end_last = 0;  // the recovery frames at 0.5
+};
+// The start phase (special_1), the breathing phase (special_1_1) and the recovery
+// (special_1_2, which ends the special).
+void breath_start(Fighter& f, const BreathMove& b);
+void breath_hold(Fighter& f, const BreathMove& b);
+void breath_end(Fighter& f, const BreathMove& b);
+
 // The side's fighter (nullptr while none exists).
 Fighter* side_fighter(Side s);
 

@@ -24,34 +24,23 @@ double illusion_speed(const Fighter& f) { return f.is_player() ? 0.3 : 0.5; }
 
 // ---------------------------------------------------------------- special 1, the fire breath
 
-void special_1_start(Fighter& f) {
-    // Neither the dimming colour nor the tint: the room stays as it is.
-    f.xspeed = 0;
-    f.special_true = 1;
-    f.can_att = 0;
-    f.snd = 0;
-    f.special.clear();
-    f.special_damage = 1000;
-    anim_numbs(f, 51, 55, 0.5);
-    voices_together(f, {"snd_drumel_mulven", "snd_fire_2"});
-    if (!at_frame(f, 55)) return;
-    begin_phase(f, "special_1", "special_1_1", 25);
-}
+// Neither the dimming colour nor the tint: the room stays as it is. 25 steps of
+// breathing against a breath's 13: a second breath follows the first.
+constexpr BreathMove kBreath = {.special_damage = 1000,
+                                .first = 51,
+                                .last = 55,
+                                .delay = 25,
+                                .voice = "snd_drumel_mulven",
+                                .voice_2 = "snd_drumel_mulven_2",
+                                .kind = "drumel_mulven",
+                                .ahead = 75,
+                                .up = 17,
+                                .end_first = 56,
+                                .end_last = 57};
 
-// 25 steps against a breath's 13: a second breath follows the first.
-void special_1_1(Fighter& f) {
-    anim_numbs(f, 55, 55, 0.5);
-    f.xspeed = 0;
-    make_effect_once(f, "drumel_mulven", f.x + 75 * f.facing(), f.y - 17);
-    if (!f.playing("snd_drumel_mulven") && !f.playing("snd_drumel_mulven_2")) f.play("snd_drumel_mulven_2");
-}
-
-void special_1_2(Fighter& f) {
-    anim_numbs(f, 56, 57, 0.5);
-    if (!at_frame(f, 57)) return;
-    f.stop_sound("snd_fire_2");
-    end_special(f, {"special_1_2"});
-}
+void special_1_start(Fighter& f) { breath_start(f, kBreath); }
+void special_1_1(Fighter& f) { breath_hold(f, kBreath); }
+void special_1_2(Fighter& f) { breath_end(f, kBreath); }
 
 // ---------------------------------------------------------------- special 2, the side-strike rush
 

@@ -26,38 +26,24 @@ constexpr int kRed = 255;
 
 bool on(double v) { return eq(v, 1); }
 
-// The per-step settings of special 1's start phase: those of every start phase but the
-// dimming colour, which the breath leaves as the last special set it.
-void breath_start_settings(Fighter& f) {
-    const int dimming = G().color;
-    start_settings(f, 500);
-    G().color = dimming;
-}
-
 // ---------------------------------------------------------------- special 1, the fire breath
 
-void special_1_start(Fighter& f) {
-    breath_start_settings(f);
-    f.special_true = 1;
-    anim_numbs(f, 63, 67, 0.5);
-    voices_together(f, {"snd_kelmor_mulven", "snd_fire_2"});
-    if (!at_frame(f, 67)) return;
-    begin_phase(f, "special_1", "special_1_1", 10);
-}
+// The breath leaves the dimming colour as the last special set it.
+constexpr BreathMove kBreath = {.special_damage = 500,
+                                .first = 63,
+                                .last = 67,
+                                .delay = 10,
+                                .voice = "snd_kelmor_mulven",
+                                .voice_2 = "snd_kelmor_mulven_2",
+                                .kind = "kelmor_mulven",
+                                .ahead = 60,
+                                .up = 17,
+                                .end_first = 68,
+                                .end_last = 69};
 
-void special_1_1(Fighter& f) {
-    anim_numbs(f, 67, 67, 0.5);
-    f.xspeed = 0;
-    make_effect_once(f, "kelmor_mulven", f.x + 60 * f.facing(), f.y - 17);
-    if (!f.playing("snd_kelmor_mulven") && !f.playing("snd_kelmor_mulven_2")) f.play("snd_kelmor_mulven_2");
-}
-
-void special_1_2(Fighter& f) {
-    anim_numbs(f, 68, 69, 0.5);
-    if (!at_frame(f, 69)) return;
-    f.stop_sound("snd_fire_2");
-    end_special(f, {"special_1_2"});
-}
+void special_1_start(Fighter& f) { breath_start(f, kBreath); }
+void special_1_1(Fighter& f) { breath_hold(f, kBreath); }
+void special_1_2(Fighter& f) { breath_end(f, kBreath); }
 
 // ---------------------------------------------------------------- special 2, the lightning rush
 

@@ -74,6 +74,24 @@ void SpecialEffect::on_draw() {
 
 void define_special_effect(eng::World& w, const EffectSpec& spec) { define_effect_class<SpecialEffect>(w, spec); }
 
+EffectSpec damage_source_spec(const std::string& kind, std::function<bool(const Fighter&)> lasts) {
+    EffectSpec e;
+    e.kind = kind;
+    e.sheet = "spr_hitbox";
+    e.last = 0;
+    e.hold_last = true;
+    e.mirrored = false;
+    e.strikes_each_step = true;
+    e.on_create = [](SpecialEffect& s) { s.visible = false; };
+    e.on_step = [lasts = std::move(lasts)](SpecialEffect& s) {
+        const Fighter* f = s.fighter();
+        if (!f || !eng::eq(f->defeat, 0) || !lasts(*f)) s.destroy();
+    };
+    return e;
+}
+
+bool while_staged(const Fighter& f) { return eng::eq(f.special_true, 1); }
+
 void destroy_effects(Fighter& f, const std::string& kind) { f.world().destroy_all(f.world().type(f.own_type(kind))); }
 
 }  // namespace game

@@ -92,6 +92,15 @@ void define_effect_class(eng::World& w, const EffectSpec& spec, Args... args) {
 
 // Defines player_<kind> and enemy_<kind>. The spec must outlive the world.
 void define_special_effect(eng::World& w, const EffectSpec& spec);
+// A damage source: never seen, a special hitbox on the opponent in every Step while it
+// lives, so a grounded opponent loses its caster's special_damage each step. The
+// caster's phases remove it; it also goes out by itself once its caster is gone,
+// defeated, or `lasts` answers false for it, so it can never outlive its special and
+// keep hurting the winner.
+EffectSpec damage_source_spec(const std::string& kind, std::function<bool(const Fighter&)> lasts);
+// For damage_source_spec: the caster's special is still staged.
+bool while_staged(const Fighter& f);
+
 // Removes every instance of the fighter's side's effect kind (the end of a phase).
 void destroy_effects(Fighter& f, const std::string& kind);
 

@@ -116,31 +116,13 @@ public:
 
 // ---------------------------------------------------------------- the damage source of special 4
 
-// Never seen. In every step it puts a special hitbox of its side on the opponent, so an
-// opponent on the ground that can be hurt loses its fighter's special_damage each step.
-// The release destroys it. If the special stops short of the release (its fighter was
-// defeated), nothing would remove it and it would go on striking the winner: it ends as
-// soon as its fighter is no longer in the warp or the release.
-bool in_warp(const Fighter* f) {
-    return f && eng::eq(f->defeat, 0) &&
-           (eng::eq(flag_or_zero(*f, "special_4_1"), 1) || eng::eq(flag_or_zero(*f, "special_4_2"), 1));
+// The release destroys it; it lasts while its fighter is in the warp or the release.
+bool in_warp(const Fighter& f) {
+    return eng::eq(flag_or_zero(f, "special_4_1"), 1) || eng::eq(flag_or_zero(f, "special_4_2"), 1);
 }
 
 const EffectSpec& damage_spec() {
-    static const EffectSpec spec = [] {
-        EffectSpec e;
-        e.kind = kBruvikDamage;
-        e.sheet = "spr_hitbox";
-        e.last = 0;
-        e.hold_last = true;
-        e.mirrored = false;
-        e.strikes_each_step = true;
-        e.on_create = [](SpecialEffect& self) { self.visible = false; };
-        e.on_step = [](SpecialEffect& self) {
-            if (!in_warp(self.fighter())) self.destroy();
-        };
-        return e;
-    }();
+    static const EffectSpec spec = damage_source_spec(kBruvikDamage, in_warp);
     return spec;
 }
 

@@ -118,26 +118,6 @@ EffectSpec vekt() {
     return e;
 }
 
-// The damage source: invisible, a special hitbox on the opponent in every Step while it
-// lives, so a grounded opponent loses its caster's special_damage each step. The caster's
-// last phase removes it; it also goes out by itself once its caster is defeated or no
-// longer staged, so it can never outlive the special and keep hurting the winner.
-EffectSpec vekt_dmg() {
-    EffectSpec e;
-    e.kind = "hadrel_vekt_dmg";
-    e.sheet = "spr_hitbox";
-    e.last = 0;
-    e.hold_last = true;
-    e.mirrored = false;
-    e.strikes_each_step = true;
-    e.on_create = [](SpecialEffect& s) { s.visible = false; };
-    e.on_step = [](SpecialEffect& s) {
-        const Fighter* f = s.fighter();
-        if (!f || !eq(f->defeat, 0) || !eq(f->special_true, 1)) s.destroy();
-    };
-    return e;
-}
-
 // Rows live for the whole run: the types keep references to them.
 const EffectSpec& explosion_spec() {
     static const EffectSpec e = explosion("hadrel_explosion", true);
@@ -156,7 +136,8 @@ const EffectSpec& eagle_spec() {
     return e;
 }
 const std::vector<EffectSpec>& plain_specs() {
-    static const std::vector<EffectSpec> all = {smoke(), vekt(), vekt_dmg()};
+    static const std::vector<EffectSpec> all = {smoke(), vekt(),
+                                                damage_source_spec("hadrel_vekt_dmg", while_staged)};
     return all;
 }
 

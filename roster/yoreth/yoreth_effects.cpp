@@ -67,34 +67,14 @@ EffectSpec ring() {
     return e;
 }
 
-// Whether the fighter is in one of the specials that set a damage source.
+// Whether the fighter is in one of the specials that set a damage source: the damage
+// source lasts that long.
 bool source_phase_runs(const Fighter& f) {
     static const char* const phases[] = {"special_3_1", "special_3_2", "special_4_3", "special_4_4",
                                          "special_4_5", "special_4_6", "special_4_7"};
     for (const char* p : phases)
         if (on(flag_or_zero(f, p))) return true;
     return false;
-}
-
-// The damage source: invisible, a special hitbox on the opponent in every Step while it
-// exists, so a grounded opponent loses the caster's special_damage each step. The
-// specials' last phases remove it; it also goes out by itself once its caster is
-// defeated or no longer in one of those specials, so it can never outlive the special
-// and keep hurting the winner.
-EffectSpec damage_source() {
-    EffectSpec e;
-    e.kind = "yoreth_morvath_dmg";
-    e.sheet = "spr_hitbox";
-    e.last = 0;
-    e.hold_last = true;
-    e.mirrored = false;
-    e.strikes_each_step = true;
-    e.on_create = [](SpecialEffect& s) { s.visible = false; };
-    e.on_step = [](SpecialEffect& s) {
-        const Fighter* f = s.fighter();
-        if (!f || !eq(f->defeat, 0) || !source_phase_runs(*f)) s.destroy();
-    };
-    return e;
 }
 
 // ---------------------------------------------------------------- special 4
@@ -218,9 +198,17 @@ public:
 
 const std::vector<EffectSpec>& specs() {
     static const std::vector<EffectSpec> all = {
-        wave(),   ring(),   damage_source(),         gathering(), lurnel(),
-        figure("yoreth_vexlin", 7, false), fanwel(), durmog(),    figure("yoreth_ressak", 3, true),
-        brannoch(), brannoch_glow(),
+        wave(),
+        ring(),
+        damage_source_spec("yoreth_morvath_dmg", source_phase_runs),
+        gathering(),
+        lurnel(),
+        figure("yoreth_vexlin", 7, false),
+        fanwel(),
+        durmog(),
+        figure("yoreth_ressak", 3, true),
+        brannoch(),
+        brannoch_glow(),
     };
     return all;
 }

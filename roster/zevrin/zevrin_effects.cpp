@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-using eng::eq;
 
 constexpr int kWhite = 0xFFFFFF;
 
@@ -49,26 +48,6 @@ EffectSpec brivel() {
 }
 
 // ---------------------------------------------------------------- the fire's damage source
-
-// Invisible, on the opponent: a special hitbox there in every Step while it lives, so a
-// grounded opponent loses its caster's special_damage each step. The end of the great
-// fire removes it; it also goes out by itself once its caster is gone, defeated or no
-// longer staged, so it can never outlive the move and keep hurting the winner.
-EffectSpec mulven_damage() {
-    EffectSpec e;
-    e.kind = "zevrin_mulven_damage";
-    e.sheet = "spr_hitbox";
-    e.last = 0;
-    e.hold_last = true;
-    e.mirrored = false;
-    e.strikes_each_step = true;
-    e.on_create = [](SpecialEffect& s) { s.visible = false; };
-    e.on_step = [](SpecialEffect& s) {
-        const Fighter* f = s.fighter();
-        if (!f || !eq(f->defeat, 0) || !eq(f->special_true, 1)) s.destroy();
-    };
-    return e;
-}
 
 // ---------------------------------------------------------------- the aura layers
 
@@ -143,7 +122,7 @@ const std::vector<EffectSpec>& specs() {
         // The flash's companion ends by itself after its own eight frames.
         burst("zevrin_galvorn_2", 7, true, -8),
         burst("zevrin_mulven_fennet_oskren", 14, true, -8),
-        mulven_damage(),
+        damage_source_spec("zevrin_mulven_damage", while_staged),
         aura("zevrin_galvorn_3", true, -2),
         aura("zevrin_galvorn_4", false, -2),
         meteor(),

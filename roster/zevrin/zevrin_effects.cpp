@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-
 constexpr int kWhite = 0xFFFFFF;
 
 // A short effect that plays frames 0..last at 0.5 and removes itself on its last frame.

@@ -55,7 +55,7 @@ TEST(BruvikFightRuns, EffectsEndAndControlComesBack) {
         }
         EXPECT_LE(oldest, 151) << "the vortex is the longest-lived effect";
         EXPECT_LE(longest_hold, 40) << "the longest special, 33 steps, and a few steps of start";
-        if (c.training == 0) EXPECT_GT(specials, 0);
+        if (c.training == 0) { EXPECT_GT(specials, 0); }
     }
 }
 

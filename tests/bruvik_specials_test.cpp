@@ -138,8 +138,9 @@ TEST(BruvikSpecials, LightningRushFromAfar) {
                 ++strikes;
                 stood_at_50 = stood_at_50 && std::abs(a.x - (v.x - 50 * a.facing())) < 1e-9;
             }
-            if (c.side == Side::player && a.flags.at("special_2_2") == 1)
+            if (c.side == Side::player && a.flags.at("special_2_2") == 1) {
                 EXPECT_EQ(a.xspeed, 0) << "the player side never runs";
+            }
         }
         EXPECT_EQ(strikes, c.hits);
         EXPECT_TRUE(stood_at_50);

@@ -36,7 +36,7 @@ TEST(DrumelPoses, IntroLoopsAndEndsAtAPassThroughFrameSix) {
         for (steps = 0; f.start == 0 && steps < 300; ++steps) {
             d.step();
             EXPECT_EQ(f.intro_begin, 0);
-            if (f.intro == 1) EXPECT_EQ(f.animation_speed, speed) << "no hold";
+            if (f.intro == 1) { EXPECT_EQ(f.animation_speed, speed) << "no hold"; }
             if (voice_ended < 0 && !f.playing("snd_drumel_intro")) voice_ended = steps;
             if (voice_ended >= 0 && f.animation_current > 5.99999 && f.animation_current < 6.00001) ++passes_after;
         }

@@ -87,7 +87,7 @@ TEST(DrumelSpecials, EachFromPaymentToTheEndOnBothSides) {
             const SpecialRun rest = run_to_end(d, s);
             EXPECT_LT(rest.steps, 400) << "the special never ended";
             // The source strikes from the step after it is made until the step it is removed.
-            if (c.special == 4) EXPECT_GT(source_steps, 30) << "the illusion and the release";
+            if (c.special == 4) { EXPECT_GT(source_steps, 30) << "the illusion and the release"; }
             const double expected = c.special == 4 ? 1000.0 * (source_steps - 1) + 1000 : c.hp_lost;
             EXPECT_EQ(v.hp, 100000 - expected);
             EXPECT_EQ(v.fall, 1) << "the special ends with the victim felled";
@@ -105,7 +105,7 @@ TEST(DrumelSpecials, EachFromPaymentToTheEndOnBothSides) {
                 EXPECT_EQ(rest.special_color, c.tinted ? 255 : colour_before);
                 EXPECT_TRUE(rest.dimmed_black);
             }
-            if (c.special == 1) EXPECT_EQ(rest.breaths.size(), 2u) << "a second breath follows the first";
+            if (c.special == 1) { EXPECT_EQ(rest.breaths.size(), 2u) << "a second breath follows the first"; }
         }
     }
 }

@@ -58,11 +58,11 @@ TEST(FrontendTouchList, TapActsSixStepsAfterThePressAndAHoldOfFiveStepsDoesNot) 
         for (int step = 2; step <= 10; ++step) {
             if (step == 1 + c.release_after) g.touch_up(0, kItemX, kItemY);
             g.step();
-            if (step == 6) EXPECT_EQ(g.w().room_name(), "rm_play_menu");
-            if (step == 7) EXPECT_EQ(g.w().room_name(), c.acts ? "rm_character_select" : "rm_play_menu");
+            if (step == 6) { EXPECT_EQ(g.w().room_name(), "rm_play_menu"); }
+            if (step == 7) { EXPECT_EQ(g.w().room_name(), c.acts ? "rm_character_select" : "rm_play_menu"); }
         }
         EXPECT_EQ(g.w().room_name(), c.acts ? "rm_character_select" : "rm_play_menu");
-        if (c.acts) EXPECT_EQ(g.g().training, 0);
+        if (c.acts) { EXPECT_EQ(g.g().training, 0); }
     }
 }
 

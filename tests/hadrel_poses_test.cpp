@@ -72,7 +72,7 @@ TEST(HadrelPoses, VictoryHoldClearsTheStagedSpecial) {
     while (p.animation_speed != 0 && steps < 20) {
         d.step(), ++steps;
         voices += d.started("snd_hadrel_victory");
-        if (p.animation_speed != 0) EXPECT_EQ(p.special_true, 1);
+        if (p.animation_speed != 0) { EXPECT_EQ(p.special_true, 1); }
     }
     EXPECT_EQ(steps, 6) << "the range chosen, then 108 entered and 108.4 to 110 at 0.4";
     EXPECT_EQ(voices, 1);
@@ -95,12 +95,12 @@ TEST(HadrelPoses, ChargeShowsFrame40WithItsAuraBehindAndNoVoice) {
             if (s == Side::enemy) a.chakra_charge = 1;  // the movement function's charge
             d.step();
             aura_sounds += d.started("snd_chakra_charge");
-            if (i >= 1) EXPECT_EQ(game::drawn_frame(a.animation_current), 40) << i;
+            if (i >= 1) { EXPECT_EQ(game::drawn_frame(a.animation_current), 40) << i; }
         }
         EXPECT_EQ(aura_sounds, 1);
         EXPECT_EQ(a.snd, 0) << "no charge voice";
         const std::string pre = s == Side::player ? "player" : "enemy";
-        for (const std::string layer : {pre + "_chakra_charge_back", pre + "_chakra_charge_front"}) {
+        for (const std::string& layer : {pre + "_chakra_charge_back", pre + "_chakra_charge_front"}) {
             ASSERT_EQ(d.count(layer), 1) << layer;
             EXPECT_DOUBLE_EQ(d.first(layer)->x, a.x - 4 * a.facing());
             EXPECT_DOUBLE_EQ(d.first(layer)->y, a.y - 15);

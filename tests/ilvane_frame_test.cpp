@@ -15,16 +15,6 @@ namespace {
 using game::Side;
 using ilvane_test::Duel;
 
-// Walks the player toward the computer fighter, which the test keeps 200 px ahead.
-void walk(Duel& d, int steps) {
-    d.key_down(game::kKeyRight);
-    for (int i = 0; i < steps; ++i) {
-        d.e()->x = d.e()->xprevious = d.p()->x + 200;
-        d.step();
-    }
-    d.key_up(game::kKeyRight);
-}
-
 TEST(IlvaneFrame, AWalkPlaysOneStepSoundAndLeavesOneLeafAtATime) {
     Duel d;
     d.p()->x = d.p()->xprevious = 200;

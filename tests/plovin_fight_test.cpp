@@ -54,7 +54,7 @@ TEST(PlovinFightRuns, EffectsEndAndControlComesBack) {
         }
         EXPECT_LE(oldest, 60) << "the full shadow (its 30 steps, then the close) lives longest";
         EXPECT_LE(longest_hold, 60) << "the gathering, 53 steps from its payment, is the longest special";
-        if (c.training == 0) EXPECT_GT(specials, 0);
+        if (c.training == 0) { EXPECT_GT(specials, 0); }
     }
 }
 

@@ -35,12 +35,12 @@ TEST(PlovinPoses, IntroWaitsForItsVoiceAndTwoNeverOverlap) {
         const int n = d.started("snd_plovin_intro");
         voices += n;
         for (Fighter* x : f) {
-            if (x->intro_begin == 1 && steps > 2) EXPECT_TRUE(game::at_frame(*x, 76));
+            if (x->intro_begin == 1 && steps > 2) { EXPECT_TRUE(game::at_frame(*x, 76)); }
             if (x->intro == 1 && game::at_frame(*x, 79)) {
                 held_79 = held_79 || x->animation_speed == 0;
                 EXPECT_EQ(x->start, 0);
             }
-            if (x->start == 1) EXPECT_FALSE(x->playing("snd_plovin_intro"));
+            if (x->start == 1) { EXPECT_FALSE(x->playing("snd_plovin_intro")); }
         }
         if (f[0]->start == 1 && f[1]->start == 1) break;
     }

@@ -156,7 +156,7 @@ void soak(const SoakCase& c, const std::string& name) {
                 name.c_str(), knockouts, entries, enemy_specials, longest_staged, longest_flagged, most_instances);
     EXPECT_EQ(found.faults, 0) << found.log.str();
     EXPECT_GT(found.checks, kSteps * 9 / 10) << "the probe missed most steps";
-    if (!c.training) EXPECT_GT(enemy_specials, 0) << "the computer never started a special";
+    if (!c.training) { EXPECT_GT(enemy_specials, 0) << "the computer never started a special"; }
 }
 
 class Soak : public testing::TestWithParam<SoakCase> {};

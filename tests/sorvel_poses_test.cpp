@@ -47,8 +47,9 @@ TEST(SorvelPoses, IntroWaitsForItsVoice) {
         while (f.start == 0 && steps < 200) {
             d.step(), ++steps;
             if (f.intro == 1) intro_frames.insert(game::drawn_frame(f.animation_current));
-            if (f.intro == 1 && f.playing("snd_sorvel_intro") && f.animation_current >= 181)
+            if (f.intro == 1 && f.playing("snd_sorvel_intro") && f.animation_current >= 181) {
                 EXPECT_EQ(f.animation_speed, 0) << "held at 181";
+            }
         }
         EXPECT_EQ(f.start, 1);
         EXPECT_EQ(f.intro, 0);

@@ -39,7 +39,7 @@ TEST(WenloEffects, BirdClimbsFourteenStepsJumpsOverTheOpponentAndDivesToY433) {
                 EXPECT_DOUBLE_EQ(bird->y, 83) << "over the opponent at y 3, then 80 px down";
                 EXPECT_DOUBLE_EQ(bird->x, v.x);
             }
-            if (steps < 14) EXPECT_DOUBLE_EQ(bird->y, 423 - 30 * steps);
+            if (steps < 14) { EXPECT_DOUBLE_EQ(bird->y, 423 - 30 * steps); }
         }
         EXPECT_EQ(steps, 21);
         EXPECT_EQ(dives, 8);
@@ -136,7 +136,7 @@ TEST(WenloEffects, CoilLoopsNineStepsSqueezingAtFrame4UntilRemoved) {
     for (int step = 1; step <= 27; ++step) {
         d.step();
         if (d.started("snd_wenlo_snake")) squeezes.push_back(step);
-        if (step == 10) EXPECT_EQ(std::floor(static_cast<game::SpecialEffect*>(coil)->animation_current), 5);
+        if (step == 10) { EXPECT_EQ(std::floor(static_cast<game::SpecialEffect*>(coil)->animation_current), 5); }
     }
     EXPECT_EQ(squeezes, (std::vector<int>{9, 18, 27}));
     const double x = coil->x, y = coil->y;

@@ -81,7 +81,7 @@ TEST(WenloSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
             ASSERT_LT(seen.steps, 400);
             EXPECT_DOUBLE_EQ(v.hp, 100000 - c.hp_lost);
             EXPECT_EQ(v.fall, 1) << "the last blow fells the victim";
-            if (c.special != 1) EXPECT_FALSE(seen.victim_freed);
+            if (c.special != 1) { EXPECT_FALSE(seen.victim_freed); }
             EXPECT_EQ(v.control, 1);
             EXPECT_TRUE(seen.staged);
             EXPECT_TRUE(seen.dimmed);
@@ -190,7 +190,7 @@ TEST(WenloSpecials, ComputerWindDownWaitsForTheGroundThePlayersDoesNot) {
         while (a.flags.at("special_2_2") == 1 && steps < 100) {
             d.step(), ++steps;
             if (a.flags.at("special_2_2") == 0 && a.ground == 0) ended_in_air = true;
-            if (s == Side::enemy && a.ground == 0) EXPECT_EQ(a.flags.at("special_2_2"), 1);
+            if (s == Side::enemy && a.ground == 0) { EXPECT_EQ(a.flags.at("special_2_2"), 1); }
         }
         EXPECT_LT(steps, 100);
         EXPECT_EQ(ended_in_air, s == Side::player);

@@ -24,9 +24,9 @@ TEST(YorethPoses, IntroHoldsItsLastFrameUntilTheVoiceEnds) {
             EXPECT_EQ(p->intro, 0) << "the voice starts in the pre-intro pose";
             EXPECT_EQ(p->animation_start, 38);
         }
-        if (voice_step && step == voice_step + 1) EXPECT_EQ(p->animation_current, 38);
+        if (voice_step && step == voice_step + 1) { EXPECT_EQ(p->animation_current, 38); }
         if (!frame_40_step && p->animation_current == 40) frame_40_step = step;
-        if (frame_40_step && !end_step) EXPECT_EQ(game::drawn_frame(p->animation_current), 40);
+        if (frame_40_step && !end_step) { EXPECT_EQ(game::drawn_frame(p->animation_current), 40); }
         if (p->start == 1) end_step = step;
     }
     ASSERT_GT(voice_step, 0);
@@ -52,7 +52,7 @@ TEST(YorethPoses, VictoryHoldClearsTheStagedSpecial) {
     while (p.animation_speed != 0 && steps < 20) {
         d.step(), ++steps;
         voices += d.started("snd_yoreth_victory");
-        if (p.animation_speed != 0) EXPECT_EQ(p.special_true, 1);
+        if (p.animation_speed != 0) { EXPECT_EQ(p.special_true, 1); }
     }
     EXPECT_EQ(steps, 5) << "the range chosen, then 74 entered and 74.5 to 76 at 0.5";
     EXPECT_EQ(voices, 1);
@@ -72,7 +72,7 @@ TEST(YorethPoses, ChargeShowsOneFrameWithItsAuraAheadAndNoVoice) {
     for (int i = 0; i < 8; ++i) {
         d.step();
         aura_sounds += d.started("snd_chakra_charge");
-        if (i >= 1) EXPECT_EQ(game::drawn_frame(p.animation_current), 34) << i;
+        if (i >= 1) { EXPECT_EQ(game::drawn_frame(p.animation_current), 34) << i; }
     }
     EXPECT_EQ(p.chakra_charge, 1);
     EXPECT_EQ(aura_sounds, 1);

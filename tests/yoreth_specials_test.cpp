@@ -80,13 +80,13 @@ TEST(YorethSpecials, EachFromPaymentToTheEndOnBothSides) {
             d.place_enemy_ahead(30);
             d.start(s, c.special);
             EXPECT_EQ(a.cha, 10000 - game::kSpecialCost[c.special]);
-            if (c.takes_control) EXPECT_EQ(v.control, 0);
+            if (c.takes_control) { EXPECT_EQ(v.control, 0); }
             const SpecialRun r = run_to_end(d, s);
             EXPECT_LT(r.steps, 600) << "the special or one of its effects never ended";
             EXPECT_EQ(r.staged_steps + 1, c.ends_in);
             EXPECT_EQ(100000 - v.hp, c.hp_lost);
             EXPECT_EQ(v.fall, 1) << "the last blow fells the victim";
-            if (c.takes_control) EXPECT_TRUE(r.control_taken);
+            if (c.takes_control) { EXPECT_TRUE(r.control_taken); }
             EXPECT_EQ(v.control, 1);
             EXPECT_EQ(a.special_true, 0);
             EXPECT_EQ(a.cam_shake, 0);

@@ -61,8 +61,8 @@ TEST(ZevrinPoses, PlaceScaleAndLoopingPreIntro) {
             EXPECT_EQ(started(g, "snd_zevrin_intro"), 0);
         }
         EXPECT_EQ(frames, (std::vector<double>{108, 109, 109, 108, 109, 109})) << "108-109 at 0.5, looping";
-        if (s == Side::enemy) EXPECT_EQ(z.timer[2], -1) << "fired once and rests";
-        if (s == Side::player) EXPECT_GT(z.timer[2], 0) << "the player's loop re-arms";
+        if (s == Side::enemy) { EXPECT_EQ(z.timer[2], -1) << "fired once and rests"; }
+        if (s == Side::player) { EXPECT_GT(z.timer[2], 0) << "the player's loop re-arms"; }
     }
 }
 

@@ -26,7 +26,6 @@ using eng::lt;
 
 constexpr int kPurple = 8388736;
 
-bool on(double v) { return eq(v, 1); }
 
 // ---------------------------------------------------------------- special 1, the hidden snakes
 

@@ -19,7 +19,6 @@ using eng::eq;
 constexpr int kBlack = 0;
 constexpr int kGrey = 8421504;
 
-bool on(double v) { return eq(v, 1); }
 
 // The blade sound of the bind and the gathering, unless it or the thunder already sounds.
 void blade_sound(Fighter& f) {

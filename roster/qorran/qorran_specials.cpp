@@ -23,7 +23,6 @@ namespace {
 using eng::eq;
 using eng::lt;
 
-bool on(double v) { return eq(v, 1); }
 
 // The wind-up of specials 3 and 4 on two frames; at the last the circle phase begins,
 // which timer 5 ends 30 steps later.

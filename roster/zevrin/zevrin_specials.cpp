@@ -26,7 +26,6 @@ using eng::gt;
 constexpr int kBlack = 0;
 constexpr int kBlue = 16711680;
 
-bool on(double v) { return eq(v, 1); }
 
 // Keeps one frame on screen while the counter runs on at 0.5 past it (it is moved back
 // onto the frame every step), so the next phase's range is entered half a frame later

@@ -196,16 +196,16 @@ void World::apply_view_def(const ViewDef& v) {
 }
 
 void World::start_in(RoomId r) {
-    if (room_ != kNone) leave_room();
-    enter_room(r, false);
+    if (room_ != kNone) leave_room(rooms_[room_].persistent);
+    enter_room(r);
 }
 
-void World::leave_room() {
+void World::leave_room(bool keep) {
     compact();
     auto& rec = rooms_[room_];
     std::vector<std::unique_ptr<Instance>> carried, stay;
     for (auto& p : instances_) (p->persistent ? carried : stay).push_back(std::move(p));
-    if (rec.persistent) {
+    if (keep) {
         rec.saved = std::move(stay);
         rec.saved_view = view_;
         rec.stored = true;
@@ -219,7 +219,7 @@ void World::leave_room() {
     rebuild_index();
 }
 
-void World::enter_room(RoomId r, bool /*fresh_only*/) {
+void World::enter_room(RoomId r) {
     room_ = r;
     auto& rec = rooms_[r];
     if (rec.persistent && rec.stored) {
@@ -534,20 +534,13 @@ void World::step() {
     if (pending_restart_) {
         pending_restart_ = false;
         const RoomId r = room_;
-        compact();
-        std::vector<std::unique_ptr<Instance>> carried;
-        for (auto& p : instances_)
-            if (p->persistent) carried.push_back(std::move(p));
-        instances_ = std::move(carried);
-        rooms_[r].saved.clear();
-        rooms_[r].stored = false;
-        rebuild_index();
-        enter_room(r, true);
+        leave_room(false);  // a restart always rebuilds the room, persistent or not
+        enter_room(r);
     } else if (pending_room_ != kNone) {
         const RoomId r = pending_room_;
         pending_room_ = kNone;
-        leave_room();
-        enter_room(r, false);
+        leave_room(rooms_[room_].persistent);
+        enter_room(r);
     }
     compact();
 }

@@ -199,8 +199,9 @@ private:
     void index(Instance* inst);
     void rebuild_index();
     void compact();
-    void leave_room();
-    void enter_room(RoomId r, bool fresh_only);
+    // Drops the room's instances (keeping them for a return when `keep`); carried ones stay.
+    void leave_room(bool keep);
+    void enter_room(RoomId r);
     void apply_view_def(const ViewDef& v);
     void update_view();
     void run_draw();

@@ -5,7 +5,7 @@
 #include "core/character.h"
 #include "core/combat/combat_table.h"
 #include "roster/bruvik/bruvik_effects.h"
-#include "roster/bruvik/bruvik_specials.h"
+#include "roster/bruvik/bruvik_moves.h"
 
 namespace game {
 

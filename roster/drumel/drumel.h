@@ -14,7 +14,7 @@ struct Character;
 const Character& drumel_character();
 // Registers the specials, defines the effect objects of both sides, then both fighter types.
 void install_drumel(eng::World& w);
-// The specials and effect objects alone (drumel_specials.cpp).
+// The specials and effect objects alone (drumel_moves.cpp).
 void install_drumel_specials(eng::World& w);
 
 }  // namespace game

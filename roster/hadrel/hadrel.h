@@ -18,7 +18,7 @@ struct Character;
 const Character& hadrel_character();
 // Registers the specials, defines the effect objects of both sides, then both fighter types.
 void install_hadrel(eng::World& w);
-// The phase table of the four specials (hadrel_specials.cpp).
+// The phase table of the four specials (hadrel_moves.cpp).
 void install_hadrel_specials();
 // The effect objects of both sides (hadrel_effects.cpp): hadrel_explosion, hadrel_smoke,
 // hadrel_tolm, hadrel_tolm_eagle, hadrel_vekt, hadrel_vekt_dmg, hadrel_explosion_2.

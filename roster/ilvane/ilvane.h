@@ -16,7 +16,7 @@ class Fighter;
 const Character& ilvane_character();
 // Defines the effect objects of both sides, registers the specials, then both fighter types.
 void install_ilvane(eng::World& w);
-// The phase table of the four specials (ilvane_specials.cpp).
+// The phase table of the four specials (ilvane_moves.cpp).
 void install_ilvane_specials();
 // The leaves, the bird and the effect objects of the specials, both sides (ilvane_effects.cpp).
 void install_ilvane_effects(eng::World& w);

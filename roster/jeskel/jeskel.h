@@ -14,7 +14,7 @@ struct Character;
 const Character& jeskel_character();
 // Registers the specials, defines the effect objects of both sides, then both fighter types.
 void install_jeskel(eng::World& w);
-// The phase table of the four specials and their effect objects (jeskel_specials.cpp).
+// The phase table of the four specials and their effect objects (jeskel_moves.cpp).
 void install_jeskel_specials(eng::World& w);
 
 }  // namespace game

@@ -3,7 +3,7 @@
 //
 // Her fighter types are the shared frame with her data (ombrel.cpp). Her four specials
 // (a ground strike, a rush, a quake under the opponent and a self-heal) and her three
-// ground-quake effects are her only code (ombrel_specials.cpp).
+// ground-quake effects are her only code (ombrel_moves.cpp).
 namespace eng {
 class World;
 }

@@ -14,7 +14,7 @@ struct Character;
 const Character& plovin_character();
 // Registers the specials, defines the effect objects of both sides, then both fighter types.
 void install_plovin(eng::World& w);
-// The phase table of the four specials (plovin_specials.cpp).
+// The phase table of the four specials (plovin_moves.cpp).
 void install_plovin_specials();
 // The effect objects of both sides (plovin_effects.cpp): plovin_shadow_1, plovin_shadow_line,
 // plovin_shadow_2, plovin_shadow_3 and plovin_shadow_4. The explosions shadow 4 bursts

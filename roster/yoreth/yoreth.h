@@ -14,7 +14,7 @@ struct Character;
 const Character& yoreth_character();
 // Registers the specials, defines the effect objects of both sides, then both fighter types.
 void install_yoreth(eng::World& w);
-// The phase table of the four specials (yoreth_specials.cpp).
+// The phase table of the four specials (yoreth_moves.cpp).
 void install_yoreth_specials();
 // The effect objects of both sides (yoreth_effects.cpp).
 void install_yoreth_effects(eng::World& w);

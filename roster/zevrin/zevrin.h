@@ -17,7 +17,7 @@ struct Character;
 const Character& zevrin_character();
 // Registers the specials, defines the effect objects of both sides, then both fighter types.
 void install_zevrin(eng::World& w);
-// The phase table of the four specials (zevrin_specials.cpp).
+// The phase table of the four specials (zevrin_moves.cpp).
 void install_zevrin_specials();
 // The effect objects of both sides (zevrin_effects.cpp): zevrin_brivel,
 // zevrin_earth_shake, zevrin_galvorn_1 to zevrin_galvorn_4, zevrin_mulven_fennet_oskren,

@@ -2,7 +2,7 @@
 // 4 the warp vortex. Both sides run these phases; the computer side adds its guards,
 // runs at the opponent in the strike of special 2 instead of standing at it at once,
 // and its wolf is set on its target from farther away (bruvik_effects.cpp).
-#include "roster/bruvik/bruvik_specials.h"
+#include "roster/bruvik/bruvik_moves.h"
 
 #include "core/anim.h"
 #include "core/combat/hitbox.h"

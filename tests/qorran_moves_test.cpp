@@ -313,6 +313,25 @@ TEST(QorranSpecials, RunThenOneStrikeOnTheCircle) {
 
 // The barrage: every step of phase 4_3 the caster is put 35 px before the opponent and
 // strikes; both hit sounds come back with a swing whenever they have ended.
+// A special started while knocked down keeps the facing of the fall. Facing away from the
+// opponent, the run-in still goes toward it and the special goes on; along the facing it
+// would run away for ever, the leash holding it and the opponent without control.
+TEST(QorranSpecials, RunInFromAFallFacingAwayStillReachesTheOpponent) {
+    Duel d;
+    d.place_enemy_ahead(220);
+    Fighter& a = d.side(Side::player);
+    a.fall = 1;  // knocked down: the frame no longer turns it toward the opponent
+    a.xscale = -1;
+    game::pay_special(a, 3, game::kSpecialCost[3]);
+    double nearest = d.gap();
+    for (int i = 0; i < 30 && game::flag(a, "special_3") == 1; ++i) {
+        d.step();
+        nearest = std::min(nearest, d.gap());
+    }
+    EXPECT_LT(nearest, 35);
+    EXPECT_EQ(game::flag(a, "special_3"), 0) << "the run-in must hand on";
+}
+
 TEST(QorranSpecials, BarrageStrikesEveryStepOfItsPhase) {
     for (Side s : {Side::player, Side::enemy}) {
         SCOPED_TRACE(int(s));

@@ -226,7 +226,11 @@ void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
 bool run_at_opponent(Fighter& f) {
     if (eng::lt(gap_to_opponent(f), 35)) return true;
     anim_numbs(f, 4, 9, 0.3);
-    f.xspeed = 110 * f.facing();
+    // Toward the opponent, which is the facing in every ordinary case. A special started
+    // while knocked down keeps the facing of the fall, and running along it could carry
+    // the fighter away for ever, the leash holding it, the opponent without control.
+    const Fighter* o = f.opponent();
+    f.xspeed = 110 * (o ? eng::sign(o->x - f.x + 0.1) : f.facing());
     return false;
 }
 

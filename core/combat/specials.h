@@ -110,7 +110,7 @@ Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer = 0, double
 // facing: the knock-downs that have no range. None without an opponent.
 void blow_at_opponent(Fighter& f, HitKind kind, double xpawer = 0, double ypawer = 0);
 // The run-in of the close-range specials: the run frames 4-9 at 0.3 and 110 px per step
-// while the gap is 35 px or more; answers true once it is below.
+// toward the opponent while the gap is 35 px or more; answers true once it is below.
 bool run_at_opponent(Fighter& f);
 // The start of a special that runs in first: held and staged while it runs at the
 // opponent; there, the fighter stops and `start` hands on to `first` in the same step.

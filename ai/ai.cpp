@@ -121,6 +121,16 @@ void decide(Fighter& f, Fighter& pl, const AiMovement& m, double gap) {
     }
 }
 
+// Between the reach of a swing and the decision gap no decision is taken, so a fighter
+// that a guard or the mover has stopped there would stand for good in front of a player
+// who waits. A free fighter standing still there walks in, as a walk pick does; the mover
+// then brings it within reach of a swing. Every later step may still stop it.
+void close_in(Fighter& f, double gap) {
+    if (lt(gap, kSwingGap) || gt(gap, kDecisionGap)) return;
+    if (!on(f.ground) || !eq(f.chakra_charge, 0) || any_start_flag(f) || !eq(f.xspeed, 0)) return;
+    walk_in(f);
+}
+
 // Step 3: the player lies knocked down.
 void answer_player_down(Fighter& f, Fighter& pl, const AiMovement& m) {
     if (!on(pl.fall)) return;
@@ -187,6 +197,7 @@ void ai_movement(Fighter& f) {
     const double gap = gap_to_opponent(f);  // nothing below moves either fighter
     f.movement = f.world().random().pick(m.bag);  // 1
     decide(f, *pl, m, gap);                       // 2
+    close_in(f, gap);                             // 2, within the decision gap
     answer_player_down(f, *pl, m);                // 3
     answer_player_airborne(f, *pl, gap);          // 4
     if (on(pl->chakra_charge)) walk_in(f);        // 5

@@ -55,3 +55,30 @@ TEST(AiFight, TavrinAgainstTavrinAiRunsFromTheIntrosToTheKnockOutAndBack) {
     EXPECT_EQ(gw.w().room_name(), "rm_character_select") << "after " << steps << " steps";
     std::printf("fight decided after %ld steps\n", steps);
 }
+
+TEST(AiFight, EveryComputerFighterKnocksOutAPlayerWhoWaits) {
+    // A player who never presses a key; each computer fighter on a few seeds and stages.
+    // A fight that stalls runs to the step limit, far beyond the slowest knock-out seen.
+    const char* keys[] = {"tavrin", "kelmor", "ombrel", "wenlo",  "bruvik", "drumel", "yoreth", "feskar",
+                          "ilvane", "sorvel", "qorran", "jeskel", "hadrel", "plovin", "zevrin"};
+    const char* rooms[] = {"rm_training_field", "rm_verdalis", "rm_gorlath", "rm_rocks_night", "rm_kavrel_hideout"};
+    constexpr int kLimit = 8000;
+    for (const char* key : keys) {
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            testing_support::GameWorld::Setup s;
+            s.enemy = key;
+            s.seed = seed;
+            s.room = rooms[seed - 1];
+            testing_support::GameWorld gw(s);
+            int knockout = 0, step = 0;
+            for (; step < kLimit && gw.w().room_name() == s.room; ++step) {
+                gw.step();
+                auto* p = gw.first_as<Fighter>("player_pa");
+                if (!knockout && p && p->hp <= 0) knockout = step;
+            }
+            SCOPED_TRACE(testing::Message() << key << " seed " << seed << " in " << s.room);
+            EXPECT_GT(knockout, 0) << "the player kept its hit points for " << kLimit << " steps";
+            EXPECT_EQ(gw.w().room_name(), "rm_character_select");
+        }
+    }
+}

@@ -340,3 +340,57 @@ TEST(AiMovement, SpecialOneAndFourFollowEachCharactersSet) {
         EXPECT_EQ(flag, c.starts ? 1 : 0) << c.key << " pick " << c.pick << " gap " << c.gap;
     }
 }
+
+TEST(AiMovement, WalksInWhenStoppedBetweenSwingReachAndDecisionGap) {
+    // The fighter guards with no walk; block is the witness of a walk (a walk clears it).
+    struct Case {
+        const char* what;
+        double gap, xspeed, ground, charging, start_flag, cooldown;
+        double want_xspeed, want_block;
+    } cases[] = {
+        {"still at 20 px", 20, 0, 1, 0, 0, 100, -16, 0},
+        {"still at 15 px", 15, 0, 1, 0, 0, 100, -16, 0},
+        {"still at 30 px", 30, 0, 1, 0, 0, 100, -16, 0},
+        {"within swing reach", 14.5, 0, 1, 0, 0, 100, 0, 1},
+        {"beyond the decision gap, no decision due", 30.5, 0, 1, 0, 0, 100, 0, 1},
+        {"already walking", 20, -5, 1, 0, 0, 100, -5, 1},
+        {"in the air", 20, 0, 0, 0, 0, 100, 0, 1},
+        {"charging", 20, 0, 1, 1, 0, 100, 0, 1},
+        {"start flag set", 20, 0, 1, 0, 1, 100, 0, 1},
+        {"guard in the same step", 20, 0, 1, 0, 0, 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Decision d;
+        d.stand_at_gap(c.gap);
+        Fighter* e = d.e();
+        e->timer[10] = 50;
+        e->timer[11] = c.cooldown;
+        e->block = 1;
+        e->xspeed = c.xspeed;
+        e->ground = c.ground;
+        e->chakra_charge = c.charging;
+        e->cha = 5000;
+        e->special_3 = c.start_flag;
+        game::ai_movement(*e);
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(e->xspeed, c.want_xspeed);
+        EXPECT_DOUBLE_EQ(e->block, c.want_block);
+    }
+}
+
+TEST(AiMovement, AGuardStoppedBetweenSwingReachAndDecisionGapEndsInASwing) {
+    Decision d;
+    ASSERT_TRUE(d.until_control());
+    d.stand_at_gap(22);
+    Fighter* e = d.e();
+    e->block = 1;
+    e->timer[9] = 0;      // a swing is allowed as soon as it is in reach
+    e->timer[10] = 1000;  // no decisions
+    e->timer[11] = 1000;  // no guard
+    bool swung = false;
+    for (int i = 0; i < 10 && !swung; ++i) {
+        d.step();
+        swung = e->combo > 0;
+    }
+    EXPECT_TRUE(swung) << "gap " << d.gap();
+}

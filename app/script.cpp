@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/text.h"
@@ -35,7 +36,9 @@ std::optional<std::vector<ScriptEvent>> parse_script(const std::string& text, co
             auto id = eng::parse_integer(w[2]);
             auto x = eng::parse_number(w[3]), y = eng::parse_number(w[4]);
             if (!id || *id < 0 || *id >= eng::kTouchCount) return fail("touch id must be 0 to 9");
-            if (!x || !y) return fail("touch position must be numbers");
+            // nan and inf would reach the engine's room mapping and hit tests as positions.
+            if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+                return fail("touch position must be finite numbers");
             e.event.code = static_cast<int>(*id);
             e.event.x = *x, e.event.y = *y;
             if (w[5] == "down") e.event.kind = eng::InputEvent::touch_down;

@@ -167,8 +167,6 @@ constexpr double kOverFighters = -8;
 void install_effects(eng::World& w) {
     for (Side s : {Side::player, Side::enemy}) {
         for (const OneShotSpec& spec : kOneShots) {
-            // The computer fighter never back-dashes: its dust has no twin.
-            if (s == Side::enemy && std::string(spec.kind) == "dash") continue;
             const bool under = std::string(spec.kind) == "dash" || std::string(spec.kind) == "rush";
             const OneShotSpec* sp = &spec;
             w.define({.name = side_type(s, spec.kind),

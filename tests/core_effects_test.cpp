@@ -34,6 +34,25 @@ TEST(CoreEffects, OneShotsRemoveThemselves) {
     for (const auto& c : cases) EXPECT_EQ(lifetime(f, c.type), c.steps) << c.type;
 }
 
+// The back-dash dust exists on both sides and behaves the same on each: its sheet, its
+// place under the fighters, its own side's facing and its six Steps.
+TEST(CoreEffects, BackDashDustOnEitherSide) {
+    Fight f;
+    f.until_control();
+    ASSERT_EQ(f.p()->facing(), 1);
+    ASSERT_EQ(f.e()->facing(), -1);
+    const double dust_depth = f.w().create("player_rush", 600, 300)->depth;
+    for (const auto& [type, facing] : {std::pair{"player_dash", 1}, std::pair{"enemy_dash", -1}}) {
+        SCOPED_TRACE(type);
+        const eng::Instance* dust = f.w().create(type, 600, 300);
+        ASSERT_NE(dust, nullptr);
+        EXPECT_EQ(dust->sprite, f.w().assets().sprite("spr_dash"));
+        EXPECT_DOUBLE_EQ(dust->depth, dust_depth) << "under the fighters";
+        EXPECT_DOUBLE_EQ(dust->xscale, facing) << "faces like its side's fighter";
+        EXPECT_EQ(lifetime(f, type), 6);
+    }
+}
+
 TEST(CoreEffects, SmokeClearsStartFlagsPerSide) {
     Fight f;
     f.until_control();

@@ -3,6 +3,9 @@
 
 #include <unistd.h>
 
+#include <string>
+#include <utility>
+
 #include "tests/runner/run_process.h"
 
 using runner_test::read_lines;
@@ -23,6 +26,12 @@ int lines_in(const std::string& s) {
 TEST(Runner, BadArgumentsExitTwoWithOneLine) {
     const auto dir = temp_dir();
     write_file(dir / "bad_input.txt", "# fine\n1 key 90 down\n2 key 90 sideways\n");
+    // A touch position that is not a finite number, on the line after a good touch.
+    const std::pair<const char*, const char*> positions[] = {
+        {"touch_nan.txt", "nan 20"}, {"touch_inf.txt", "inf 20"}, {"touch_minus_inf.txt", "-inf 20"},
+        {"touch_huge.txt", "1e999 20"}, {"touch_nan_y.txt", "10 nan"}, {"touch_inf_y.txt", "10 INFINITY"}};
+    for (const auto& [file, xy] : positions)
+        write_file(dir / file, std::string("1 touch 0 10 20 down\n2 touch 0 ") + xy + " move\n");
     struct Case {
         std::string args;
         std::string says;
@@ -38,6 +47,12 @@ TEST(Runner, BadArgumentsExitTwoWithOneLine) {
         {"--headless --steps 3 --screenshot nope", "--screenshot"},
         {"--headless --steps 3 --input " + (dir / "missing.txt").string(), "cannot be read"},
         {"--headless --steps 3 --input " + (dir / "bad_input.txt").string(), "bad_input.txt:3:"},
+        {"--headless --steps 3 --input " + (dir / "touch_nan.txt").string(), "touch_nan.txt:2:"},
+        {"--headless --steps 3 --input " + (dir / "touch_inf.txt").string(), "touch_inf.txt:2:"},
+        {"--headless --steps 3 --input " + (dir / "touch_minus_inf.txt").string(), "touch_minus_inf.txt:2:"},
+        {"--headless --steps 3 --input " + (dir / "touch_huge.txt").string(), "touch_huge.txt:2:"},
+        {"--headless --steps 3 --input " + (dir / "touch_nan_y.txt").string(), "touch_nan_y.txt:2:"},
+        {"--headless --steps 3 --input " + (dir / "touch_inf_y.txt").string(), "touch_inf_y.txt:2:"},
     };
     for (const auto& c : cases) {
         const auto r = run_game(c.args);

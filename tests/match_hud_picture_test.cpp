@@ -75,11 +75,11 @@ protected:
         const eng::View& v = w.view();
         const double sx = w.display_w() / v.w, sy = w.display_h() / v.h;
         const bool health = bar == Bar::health;
-        auto width_of = [&](const char* name) { return static_cast<double>(w.assets().sprite_at(w.assets().sprite(name)).width); };
-        const double bw = width_of(health ? "spr_player_health_full" : "spr_player_chakra_full");
-        const double bh = w.assets().sprite_at(w.assets().sprite(health ? "spr_player_health_full" : "spr_player_chakra_full")).height;
+        auto sprite = [&](const char* name) -> const eng::Sprite& { return w.assets().sprite_at(w.assets().sprite(name)); };
+        const eng::Sprite& bar_sprite = sprite(health ? "spr_player_health_full" : "spr_player_chakra_full");
+        const double bw = bar_sprite.width, bh = bar_sprite.height;
         // The HUD's places in the view, as the control controller lays them out.
-        const double left = side == game::Side::player ? width_of("spr_player_number") + (health ? 12.1 : 21.5)
+        const double left = side == game::Side::player ? sprite("spr_player_number").width + (health ? 12.1 : 21.5)
                                                        : v.w - (bw + (health ? 29.9 : 39));
         const double top = health ? 20 : 32.7;
         return Row{left * sx, bw * game::kHudScale * sx, static_cast<int>((top + bh * game::kHudScale / 2) * sy)};

@@ -281,10 +281,18 @@ void effect(Canvas& c, const Args& a, int frame, int frames) {
 
 // ------------------------------------------------------------------ HUD and touch keys
 
+// Frame 1 is the empty bar, frame 0 the filled one. A bar drawn over a delayed bar
+// ("empty=outline") keeps only the edge in its empty frame, so the delayed fill behind it
+// shows through; the delayed bar's own empty frame is the dark track under both.
 void hudbar(Canvas& c, const Args& a, int frame) {
     const double w = c.width(), h = c.height();
+    const Color edge = rgb(0x202028);
     if (frame == 1) {
-        c.fill_rect(0, 0, w, h, rgb(0x202028));
+        if (a.text("empty") == "outline") {
+            c.outline_rect(0, 0, w, h, 1, edge);
+            return;
+        }
+        c.fill_rect(0, 0, w, h, edge);
         c.fill_rect(1, 1, w - 1, h - 1, rgb(0x383842));
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Local stand-in for the mobile-ads extension: no network, no real advertising.
 //
-// On Android it answers a load with an "interstitial_load" event some steps later,
-// reports "Ready" until the ad is shown, and counts shows. On the other platforms it is
+// On Android it answers a load with an "interstitial_load" event some seconds later, as a
+// real network would, reports "Ready" until the ad is shown, and counts shows. On the other platforms it is
 // never initialised and its status is never "Ready", as the game expects there.
 #include <map>
 #include <string>
@@ -35,8 +35,10 @@ public:
     int shows() const { return shows_; }
     int loads() const { return loads_; }
     const std::string& unit_id() const { return unit_id_; }
-    // Steps between a load request and its answer.
-    static constexpr int kAnswerDelay = 30;
+    // Steps between a load request and its answer: 5 s at the game's 30 steps per second.
+    // A real network takes seconds, and the knock-out, which shows any ad that is ready in
+    // each of its 80 steps, relies on no second ad being ready before the room changes.
+    static constexpr int kAnswerDelay = 150;
 
 private:
     PlatformType platform_;

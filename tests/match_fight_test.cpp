@@ -217,4 +217,19 @@ TEST(MatchAds, TheKnockOutShowsAReadyInterstitialAndAnotherIsAskedFor) {
     EXPECT_DOUBLE_EQ(f.gw.g().interLoading, 1);
 }
 
+// The knock-out test shows a ready ad in every step until the room changes, 80 frames on;
+// the ad asked for after the first show is not answered before then.
+TEST(MatchAds, OneKnockOutShowsOneInterstitial) {
+    Fight f(PlatformType::android);
+    eng::Ads& ads = f.gw.w().ads();
+    f.gw.step(eng::Ads::kAnswerDelay + 1);
+    ASSERT_EQ(ads.interstitial_status(), "Ready");
+    f.enemy()->hp = 0;
+    int steps = 0;
+    while (f.gw.w().room_name() != "rm_character_select" && steps < 200) f.gw.step(), ++steps;
+    ASSERT_EQ(f.gw.w().room_name(), "rm_character_select");
+    EXPECT_EQ(ads.shows(), 1);
+    EXPECT_EQ(ads.loads(), 2);
+}
+
 }  // namespace

@@ -101,6 +101,13 @@ TEST(HudArt, FilledAndEmptyFramesDiffer) {
     const art::Canvas full = art::generate_frame(assets, s, 0, nullptr), empty = art::generate_frame(assets, s, 1, nullptr);
     EXPECT_GT(full.at(10, 2).r, 150);
     EXPECT_LT(empty.at(10, 2).r, 100);
+    EXPECT_EQ(empty.at(10, 2).a, 255);  // the track is opaque
+    // A bar drawn over a delayed bar keeps only the edge of its empty frame.
+    s.args.push_back("empty=outline");
+    const art::Canvas outline = art::generate_frame(assets, s, 1, nullptr);
+    EXPECT_EQ(outline.at(10, 2).a, 0);
+    EXPECT_EQ(outline.at(0, 2).a, 255);
+    EXPECT_EQ(outline.at(10, 0).a, 255);
 }
 
 TEST(Sheets, LargeSheetsWrapIntoRowsAndStripsOverride) {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "art/synth.h"
+#include "platform/sdl/override_file.h"
 
 namespace platform {
 
@@ -41,8 +42,12 @@ Mix_Chunk* SdlAudio::chunk(eng::SoundId id) {
     if (c.tried) return c.chunk;
     c.tried = true;
     const eng::Sound& s = assets_.sound_at(id);
-    c.chunk = Mix_LoadWAV((assets_dir_ + "/sounds/" + s.name + ".wav").c_str());
-    if (c.chunk) return c.chunk;
+    const std::string path = assets_dir_ + "/sounds/" + s.name + ".wav";
+    if (override_present(path)) {
+        c.chunk = Mix_LoadWAV(path.c_str());
+        if (c.chunk) return c.chunk;
+        report_unreadable_override(path, "sound");
+    }
     const std::vector<int16_t> mono = art::synthesise(s, rate_, steps_per_second_);
     c.samples.resize(mono.size() * static_cast<size_t>(channels_));
     for (size_t i = 0; i < mono.size(); ++i)

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/world.h"
+#include "platform/sdl/override_file.h"
 
 namespace platform {
 
@@ -20,13 +21,21 @@ SDL_Color color_of(int c, double alpha) {
                      static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)};
 }
 
-// A picture file as a canvas; an empty canvas when it is missing or unreadable.
+// A picture file as a canvas; an empty canvas when there is none or when it cannot be
+// read, which is reported.
 art::Canvas load_png(const std::string& path) {
+    if (!override_present(path)) return art::Canvas();
     SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return art::Canvas();
+    if (!s) {
+        report_unreadable_override(path, "picture");
+        return art::Canvas();
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
-    if (!rgba) return art::Canvas();
+    if (!rgba) {
+        report_unreadable_override(path, "picture");
+        return art::Canvas();
+    }
     art::Canvas out(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)

@@ -345,14 +345,19 @@ TEST(Ads, StandInAnswersLoadsOnAndroidOnly) {
     eng::Ads win(eng::PlatformType::windows);
     win.init("unit");
     win.load_interstitial();
-    for (int i = 0; i < 40; ++i) EXPECT_TRUE(win.step().empty());
+    for (int i = 0; i < 2 * eng::Ads::kAnswerDelay; ++i) EXPECT_TRUE(win.step().empty());
     EXPECT_NE(win.interstitial_status(), "Ready");
 
+    // The answer comes in the step that completes the delay, not one step sooner.
     eng::Ads droid(eng::PlatformType::android);
     droid.init("unit");
     droid.load_interstitial();
     std::vector<eng::AsyncMap> answers;
-    for (int i = 0; i < eng::Ads::kAnswerDelay + 1; ++i)
+    for (int i = 0; i < eng::Ads::kAnswerDelay - 1; ++i)
+        for (auto& a : droid.step()) answers.push_back(a);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_NE(droid.interstitial_status(), "Ready");
+    for (int i = 0; i < 2; ++i)
         for (auto& a : droid.step()) answers.push_back(a);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(std::get<std::string>(answers[0]["type"]), "interstitial_load");

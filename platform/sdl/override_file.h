@@ -1,0 +1,15 @@
+#pragma once
+// Override files: a PNG or WAV in the assets directory that takes the place of a generated
+// picture or sound. No file is the usual case and passes in silence; a file that is there
+// but cannot be read is named on stderr, and the caller keeps the generated asset.
+#include <string>
+
+namespace platform {
+
+// True when anything stands at the path, readable or not.
+bool override_present(const std::string& path);
+// One line on stderr: the file, SDL's reason (its last error), and that the generated
+// `asset` ("picture", "sound") is used in its place.
+void report_unreadable_override(const std::string& path, const char* asset);
+
+}  // namespace platform

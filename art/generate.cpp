@@ -47,20 +47,15 @@ void rounded_panel(Canvas& c, double x1, double y1, double x2, double y2, double
     body(edge_w, fill);
 }
 
-// The palette and name of a roster key, read from its fighter sheet's row.
+// The colours and look of a roster key, read from its fighter sheet's row.
 struct Character {
     Palette palette;
-    std::string name;
-    Args args{{}};
+    Look look;
 };
 Character character(const eng::Assets& assets, const std::string& key) {
-    Character ch;
     const eng::SpriteId id = assets.find_sprite("spr_" + key);
-    if (id != eng::kNone) ch.args = Args(assets.sprite_at(id).args);
-    ch.palette = palette_of(ch.args);
-    ch.name = key;
-    if (!ch.name.empty()) ch.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(ch.name[0])));
-    return ch;
+    const Args args(id != eng::kNone ? assets.sprite_at(id).args : std::vector<std::string>{});
+    return Character{palette_of(args), look_of(args)};
 }
 
 std::string key_at(const Args& a, int frame) {
@@ -73,33 +68,28 @@ std::string key_at(const Args& a, int frame) {
 
 void fighter(Canvas& c, const Args& a, int frame) {
     const double s = c.height() / 80.0;
-    draw_figure(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), role_of(a, frame), frame);
+    draw_figure(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), look_of(a), role_of(a, frame), frame);
 }
 
-void portrait(Canvas& c, const eng::Assets& assets, const Args& a, int frame, CaptionFont* font) {
-    const std::string key = key_at(a, frame);
-    const Character ch = character(assets, key);
+// The portraits and preview pictures carry no writing: the opponent's are drawn mirrored,
+// so the characters are told apart by their colours and outlines alone.
+void portrait(Canvas& c, const eng::Assets& assets, const Args& a, int frame) {
+    const Character ch = character(assets, key_at(a, frame));
     const double w = c.width(), h = c.height();
     rounded_panel(c, 0, 0, w, h, w * 0.12, shade(ch.palette.body, 0.45), shade(ch.palette.trim, 0.9), std::max(1.0, w * 0.04));
-    // A bust: the figure's upper body, large.
-    FrameRole r{Role::intro, 0, 0};
-    const double s = h / 40.0;
+    // A bust: the figure from the waist up, with room above the head for a hat or a bun.
+    const double s = h / 50.0;
     Canvas bust(c.width(), c.height());
-    draw_figure(bust, w / 2, h + 24 * s, s, ch.palette, r, 0);
+    draw_figure(bust, w / 2, h + 24 * s, s, ch.palette, ch.look, FrameRole{Role::intro, 0, 0}, 0);
     c.draw(bust, 0, 0);
-    caption(c, font, key.empty() ? "?" : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))),
-            w * 0.2, h * 0.2, std::max(8, static_cast<int>(h * 0.3)), rgb(0xffffff));
-    if (a.has("names") || h >= 120) caption(c, font, ch.name, w / 2, h * 0.88, std::max(8, static_cast<int>(h * 0.12)), rgb(0xffffff), w * 0.9);
 }
 
-void preview(Canvas& c, const eng::Assets& assets, const Args& a, int frame, CaptionFont* font) {
-    const std::string key = key_at(a, frame);
-    const Character ch = character(assets, key);
+void preview(Canvas& c, const eng::Assets& assets, const Args& a, int frame) {
+    const Character ch = character(assets, key_at(a, frame));
     const double w = c.width(), h = c.height();
     c.glow(w / 2, h * 0.6, w * 0.5, with_alpha(ch.palette.accent, 0.5));
     const double s = (h * 0.8) / 75.0;
-    draw_figure(c, w / 2, h * 0.88, s, ch.palette, FrameRole{Role::victory, 1, 0}, 0);
-    caption(c, font, ch.name, w / 2, h * 0.94, std::max(10, static_cast<int>(h * 0.07)), rgb(0xffffff), w);
+    draw_figure(c, w / 2, h * 0.88, s, ch.palette, ch.look, FrameRole{Role::victory, 1, 0}, 0);
 }
 
 // ------------------------------------------------------------------ effects
@@ -270,8 +260,8 @@ void effect(Canvas& c, const Args& a, int frame, int frames) {
         c.fill_rect(0, h * 0.3, w, h * 0.7, with_alpha(col, 0.85));
         c.fill_rect(0, h * 0.45, w, h * 0.55, col2);
     } else if (shape == "figure") {
-        Palette p{col, col2, shade(col, 1.4), shade(col, 0.5), col2};
-        draw_figure(c, cx, h - 1, h / 80.0, p, FrameRole{Role::special, t, 0}, frame);
+        const Palette p{col, col2, shade(col, 1.4), shade(col, 0.5), col2, shade(col, 0.8)};
+        draw_figure(c, cx, h - 1, h / 80.0, p, Look{}, FrameRole{Role::special, t, 0}, frame);
     } else {  // orb
         const double rr = r0 * (0.5 + 0.2 * std::sin(frame * 0.9));
         c.glow(cx, cy, r0 * 0.95, with_alpha(col, 0.8));
@@ -457,8 +447,8 @@ Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sp, int fram
     else if (k == "effect") effect(c, a, frame, sp.frames);
     else if (k == "hudbar") hudbar(c, a, frame);
     else if (k == "hudframe") hudframe(c, a);
-    else if (k == "portrait") portrait(c, assets, a, frame, font);
-    else if (k == "preview") preview(c, assets, a, frame, font);
+    else if (k == "portrait") portrait(c, assets, a, frame);
+    else if (k == "preview") preview(c, assets, a, frame);
     else if (k == "touchkey") touchkey(c, a, font);
     else if (k == "button") button(c, a, frame, font);
     else if (k == "stage") stage(c, a, frame, font);

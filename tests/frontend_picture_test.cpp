@@ -1,0 +1,94 @@
+// What the menus show, read from the runner's screenshots: no writing in the character
+// pictures of character select and the main menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/runner/run_process.h"
+#include "tests/support/picture.h"
+
+namespace {
+
+using testing_support::Picture;
+using testing_support::Region;
+using testing_support::Rgb;
+namespace fs = std::filesystem;
+
+const char* const kOtherFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+
+std::string shot(const std::string& name) { return (runner_test::temp_dir() / name).string(); }
+
+// Runs the headless game and loads the pictures it took, one per (step, name).
+std::vector<Picture> run_pictures(const std::string& args, const std::vector<std::pair<int, std::string>>& shots) {
+    std::string cmd = "--headless " + args;
+    for (const auto& [step, name] : shots) cmd += " --screenshot " + std::to_string(step) + ":" + shot(name);
+    const auto r = runner_test::run_game(cmd);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<Picture> out;
+    for (const auto& s : shots) {
+        out.emplace_back(shot(s.second));
+        EXPECT_FALSE(out.back().empty()) << s.second;
+    }
+    return out;
+}
+
+std::string input_file(const std::string& name, const std::string& lines) {
+    const fs::path p = runner_test::temp_dir() / name;
+    runner_test::write_file(p, lines);
+    return p.string();
+}
+
+// ------------------------------------------------------------------ character select
+
+// The player's list is dragged up by 1.2 portraits and held (step 20), let go and its
+// centred portrait chosen; then the opponent's list is dragged up the same way and held
+// (step 72). Step 8 shows both lists at rest.
+std::string character_select_input() {
+    std::string s;
+    auto drag = [&s](int step, int x) {
+        s += std::to_string(step) + " touch 0 " + std::to_string(x) + " 420 down\n";
+        for (int i = 1; i <= 6; ++i) s += std::to_string(step + i) + " touch 0 " + std::to_string(x) + " " + std::to_string(420 - 37 * i) + " move\n";
+    };
+    drag(10, 150);
+    s += "22 touch 0 150 198 up\n40 touch 0 150 320 down\n41 touch 0 150 320 up\n";
+    drag(60, 986);
+    return input_file("character_select.txt", s);
+}
+
+const std::vector<std::pair<int, std::string>> kSelectShots = {{8, "select_rest.png"}, {20, "select_player_up.png"}, {72, "select_both_up.png"}};
+
+// Writing would change with the font; the portraits and preview pictures of both sides
+// are the same whichever font the game writes with, at rest and with both lists moved.
+TEST(FrontendPicture, CharacterPicturesCarryNoWriting) {
+    if (!fs::exists(kOtherFont)) GTEST_SKIP() << kOtherFont << " is not installed";
+    const std::string args = "--steps 75 --room rm_character_select --input " + character_select_input();
+    const auto plain = run_pictures(args, kSelectShots);
+    std::vector<std::pair<int, std::string>> other_shots;
+    for (const auto& [step, name] : kSelectShots) other_shots.emplace_back(step, "font_" + name);
+    const auto other = run_pictures(args + " --font " + kOtherFont, other_shots);
+    // Both sides' portraits and preview strips, clear of the tags, the title, VS and BACK.
+    const Region player_side{60, 110, 360, 640}, enemy_side{776, 110, 1076, 640};
+    for (size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(plain[i].differences(other[i], player_side), 0) << kSelectShots[i].second;
+        EXPECT_EQ(plain[i].differences(other[i], enemy_side), 0) << kSelectShots[i].second;
+    }
+    // The font does reach the picture: the tags are written with it.
+    EXPECT_GT(plain[0].differences(other[0], Region{52, 55, 232, 105}), 50);
+}
+
+// ------------------------------------------------------------------ main menu
+
+// In step 2 the menu items have not yet risen into view, so the band where the PLAY button
+// comes to rest shows the character picture alone: it is the same with any font.
+TEST(FrontendPicture, MainMenuPictureHasNoCaption) {
+    if (!fs::exists(kOtherFont)) GTEST_SKIP() << kOtherFont << " is not installed";
+    const std::string args = "--steps 3 --seed 5 --room rm_main_menu";
+    const auto plain = run_pictures(args, {{2, "menu.png"}});
+    const auto other = run_pictures(args + " --font " + kOtherFont, {{2, "font_menu.png"}});
+    EXPECT_EQ(plain[0].differences(other[0], Region{380, 140, 756, 600}), 0);
+}
+
+}  // namespace

@@ -386,24 +386,26 @@ void logo(Canvas& c, const Args& a, CaptionFont* font) {
             a.color("color", rgb(0xffe070)), w * 0.95);
 }
 
-void eye(Canvas& c, int frame, int frames) {
-    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
-    const double ang = 2 * kPi * frame / std::max(1, frames);
-    c.fill_ellipse(cx, cy, w * 0.48, h * 0.4, kInk);
-    c.fill_ellipse(cx, cy, w * 0.45, h * 0.36, rgb(0xf4f0e8));
-    const double ix = cx + std::cos(ang) * w * 0.12, iy = cy + std::sin(ang) * h * 0.08;
-    c.fill_circle(ix, iy, h * 0.27, rgb(0xb01818));
-    c.fill_circle(ix, iy, h * 0.1, kInk);
-    for (int i = 0; i < 3; ++i) {
-        const double a2 = ang + i * 2 * kPi / 3;
-        c.fill_circle(ix + std::cos(a2) * h * 0.17, iy + std::sin(a2) * h * 0.17, h * 0.045, kInk);
-    }
+// A plain round eye: white, a brown iris with an amber inner ring, a round pupil at the
+// centre (where the overlay starts to grow) and a highlight, which circles as the eye turns.
+void eye(Canvas& c) {
+    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.44;
+    c.fill_circle(cx, cy, r + 2.5, kInk);
+    c.fill_circle(cx, cy, r, rgb(0xf6f2ea));
+    c.ring(cx, cy, r - 2, 3, rgb(0xd8d0c4));  // a little shadow along the rim
+    const double ir = r * 0.55;
+    c.fill_circle(cx, cy, ir + 1, rgb(0x3a2412));
+    c.fill_circle(cx, cy, ir, rgb(0x7a4a22));
+    c.fill_circle(cx, cy, ir * 0.7, rgb(0xa8702e));
+    c.fill_circle(cx, cy, ir * 0.42, kInk);
+    c.fill_circle(cx - ir * 0.35, cy - ir * 0.38, ir * 0.2, rgb(0xffffff));
 }
 
+// The overlay that grows from each eye to fill the screen: a dark round pupil.
 void overlay(Canvas& c) {
-    const double w = c.width(), h = c.height();
-    c.fill_ellipse(w / 2, h / 2, w / 2, h / 2, rgb(0x080808));
-    c.ring(w / 2, h / 2, std::min(w, h) * 0.3, std::min(w, h) * 0.06, rgb(0x901010));
+    const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 0.5;
+    c.fill_circle(w / 2, h / 2, r, rgb(0x080808));
+    c.ring(w / 2, h / 2, r * 0.85, r * 0.12, rgb(0x1c140c));
 }
 
 void selection(Canvas& c, int frame) {
@@ -454,7 +456,7 @@ Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sp, int fram
     else if (k == "stage") stage(c, a, frame, font);
     else if (k == "panel") panel(c, a, frame, font);
     else if (k == "logo") logo(c, a, font);
-    else if (k == "eye") eye(c, frame, sp.frames);
+    else if (k == "eye") eye(c);
     else if (k == "overlay") overlay(c);
     else if (k == "selection") selection(c, frame);
     else if (k == "solid") solid(c, a);

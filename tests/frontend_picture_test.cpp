@@ -1,7 +1,8 @@
-// What the menus show, read from the runner's screenshots: no writing in the character
-// pictures of character select and the main menu.
+// What the menus show, read from the runner's screenshots: plain eyes on the splash and no
+// writing in the character pictures of character select and the main menu.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -39,6 +40,43 @@ std::string input_file(const std::string& name, const std::string& lines) {
     const fs::path p = runner_test::temp_dir() / name;
     runner_test::write_file(p, lines);
     return p.string();
+}
+
+Region around(double cx, double cy, int r) {
+    return Region{static_cast<int>(cx) - r, static_cast<int>(cy) - r, static_cast<int>(cx) + r, static_cast<int>(cy) + r};
+}
+
+// ------------------------------------------------------------------ splash
+
+bool red(const Rgb& p) { return (p.hue() < 15 || p.hue() > 345) && p.saturation() > 0.45 && p.value() > 0.3; }
+bool white(const Rgb& p) { return p.r > 215 && p.g > 210 && p.b > 200; }
+bool iris_colour(const Rgb& p) {  // brown, amber or green
+    return p.hue() >= 20 && p.hue() <= 150 && p.saturation() > 0.35 && p.value() > 0.25 && p.value() < 0.9;
+}
+bool near_black(const Rgb& p) { return p.value() < 0.2; }
+
+// The eyes stand at (room_width / 2 - 172.5, room_height / 2 - 20.3) and
+// (room_width / 2 + 177.3, room_height / 2 - 20.3) of the 1136 x 640 splash room.
+TEST(FrontendPicture, SplashEyesArePlainEyes) {
+    const auto pics = run_pictures("--steps 12", {{1, "splash_1.png"}, {11, "splash_11.png"}});
+    for (const Picture& pic : pics) {
+        for (const double cx : {568 - 172.5, 568 + 177.3}) {
+            const double cy = 320 - 20.3;
+            const Region eye = around(cx, cy, 50);
+            EXPECT_EQ(pic.count(eye, red), 0) << "red in the eye at x " << cx;
+            EXPECT_GT(pic.count(eye, white), 1500) << "white of the eye at x " << cx;
+            EXPECT_GT(pic.count(eye, iris_colour), 500) << "iris at x " << cx;
+            EXPECT_EQ(pic.count(around(cx, cy, 4), near_black), 64) << "round pupil at x " << cx;
+            // Between the pupil and the iris's rim: no marks.
+            int marks = 0;
+            for (int y = static_cast<int>(cy) - 22; y <= cy + 22; ++y)
+                for (int x = static_cast<int>(cx) - 22; x <= cx + 22; ++x) {
+                    const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                    if (d > 13 && d < 21) marks += near_black(pic.at(x, y));
+                }
+            EXPECT_EQ(marks, 0) << "marks around the pupil at x " << cx;
+        }
+    }
 }
 
 // ------------------------------------------------------------------ character select

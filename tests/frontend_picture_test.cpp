@@ -1,5 +1,5 @@
-// What the menus show, read from the runner's screenshots: plain eyes on the splash and no
-// writing in the character pictures of character select and the main menu.
+// What the menus show, read from the runner's screenshots: plain eyes on the splash, no
+// writing in the character pictures, and the PLAYER and CPU tags over the moving lists.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,6 +97,19 @@ std::string character_select_input() {
 }
 
 const std::vector<std::pair<int, std::string>> kSelectShots = {{8, "select_rest.png"}, {20, "select_player_up.png"}, {72, "select_both_up.png"}};
+
+TEST(FrontendPicture, TagsStayOverTheMovingLists) {
+    const auto pics = run_pictures("--steps 75 --room rm_character_select --input " + character_select_input(), kSelectShots);
+    const Picture &rest = pics[0], &player_up = pics[1], &both_up = pics[2];
+    // The tags (180 x 50 at (room_width / 8, 80) and (room_width * 7 / 8, 80)), inside their rounded edge.
+    const Region player_tag{58, 60, 226, 100}, cpu_tag{910, 60, 1078, 100};
+    EXPECT_EQ(player_up.differences(rest, player_tag), 0);
+    EXPECT_EQ(both_up.differences(rest, player_tag), 0);
+    EXPECT_EQ(both_up.differences(rest, cpu_tag), 0);
+    // Each list's top portrait does reach up under its tag.
+    EXPECT_GT(player_up.differences(rest, Region{102, 106, 198, 140}), 500);
+    EXPECT_GT(both_up.differences(rest, Region{938, 106, 1034, 140}), 500);
+}
 
 // Writing would change with the font; the portraits and preview pictures of both sides
 // are the same whichever font the game writes with, at rest and with both lists moved.

@@ -144,9 +144,11 @@ void effect(Canvas& c, const Args& a, int frame, int frames) {
             c.line(x, cy + r0 * 0.5, x, top, r0 * 0.08, with_alpha(col2, 0.6));
         }
     } else if (shape == "dust") {
+        // Puffs standing on the frame's bottom line, trailing backwards and growing as they fade.
+        const double ground = h - 2, r = w / 2;
         for (int i = 0; i < 4; ++i) {
-            const double x = cx - r0 * (0.1 + 0.25 * i) * (0.5 + t);
-            c.fill_circle(x, h * 0.8 - i * 2, r0 * (0.16 + 0.06 * i) * (0.6 + t), with_alpha(col, 0.8 * fade));
+            const double x = cx - r * (0.1 + 0.25 * i) * (0.5 + t), rr = r * (0.16 + 0.06 * i) * (0.6 + t);
+            c.fill_circle(x, ground - rr, rr, with_alpha(col, 0.8 * fade));
         }
     } else if (shape == "spark") {
         const double rr = r0 * (0.5 + 0.4 * t);

@@ -1,8 +1,10 @@
-// What the menus show, read from the runner's screenshots: plain eyes on the splash, no
-// writing in the character pictures, and the PLAYER and CPU tags over the moving lists.
+// What the menus and the fight show, read from the runner's screenshots: plain eyes on the
+// splash, no writing in the character pictures, the PLAYER and CPU tags over the moving
+// lists, and the run and back-dash dust standing on the floor.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -140,6 +142,54 @@ TEST(FrontendPicture, MainMenuPictureHasNoCaption) {
     const auto plain = run_pictures(args, {{2, "menu.png"}});
     const auto other = run_pictures(args + " --font " + kOtherFont, {{2, "font_menu.png"}});
     EXPECT_EQ(plain[0].differences(other[0], Region{380, 140, 756, 600}), 0);
+}
+
+// ------------------------------------------------------------------ dust
+
+// The floor's top in the training field and the view of a step, from the trace.
+constexpr double kFloorTop = 434;
+
+double view_field(const std::string& line, const char* key) {
+    const auto v = line.find("\"view\":{");
+    const auto k = line.find(std::string("\"") + key + "\":", v);
+    return std::stod(line.substr(k + std::strlen(key) + 3));
+}
+
+// A copy of the assets in which the two dusts are see-through: the same run without dust.
+std::string assets_without_dust() {
+    const fs::path dir = runner_test::temp_dir() / "no_dust";
+    fs::remove_all(dir);
+    fs::copy(fs::path(FIGHTER_SOURCE_DIR) / "assets", dir, fs::copy_options::recursive);
+    fs::create_directories(dir / "sprites");
+    for (const auto& [name, frames] : {std::pair{"spr_dash", 4}, std::pair{"spr_rush", 8}}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64 * frames, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        EXPECT_EQ(IMG_SavePNG(s, (dir / "sprites" / (std::string(name) + ".png")).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    return dir.string();
+}
+
+// The player runs at the opponent (the run dust trails behind it), then dashes back (the
+// back-dash dust). Whatever the dust changes in the picture lies above the floor's top
+// line, within reach of the feet, and none of it inside the floor band.
+TEST(FrontendPicture, DustStandsOnTheFloor) {
+    const std::string input = input_file("dust.txt", "100 key 39 down\n160 key 39 up\n170 key 37 down\n200 key 37 up\n");
+    const std::string trace = (runner_test::temp_dir() / "dust.jsonl").string();
+    const std::string args = "--steps 175 --room rm_training_field --player tavrin --enemy kelmor --training 1 --input " + input;
+    const std::vector<std::pair<int, std::string>> shots = {{103, "run.png"}, {173, "dash.png"}};
+    const auto with_dust = run_pictures(args + " --trace " + trace, shots);
+    const auto without = run_pictures(args + " --assets " + assets_without_dust(), {{103, "run_clear.png"}, {173, "dash_clear.png"}});
+    const auto lines = runner_test::read_lines(trace);
+    ASSERT_GE(lines.size(), 173u);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const std::string& line = lines[static_cast<size_t>(shots[i].first) - 1];
+        const double vy = view_field(line, "y"), vh = view_field(line, "h");
+        const Picture& pic = with_dust[i];
+        const int floor_row = static_cast<int>(std::lround((kFloorTop - vy) * pic.height() / vh));
+        const int px = static_cast<int>(std::ceil(pic.height() / vh));  // one room pixel
+        EXPECT_EQ(pic.differences(without[i], Region{0, floor_row + px, pic.width(), pic.height()}), 0) << shots[i].second;
+        EXPECT_GT(pic.differences(without[i], Region{0, floor_row - 30 * px, pic.width(), floor_row + px}), 200) << shots[i].second;
+    }
 }
 
 }  // namespace

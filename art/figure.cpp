@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -160,6 +163,320 @@ struct Pt {
     double x, y;
 };
 
+// Segment lengths and thicknesses of a build, relative to the regular figure.
+struct Proportions {
+    double legs = 1, torso = 1, arms = 1, thick = 1, head = 1;
+};
+
+Proportions proportions(Build b) {
+    switch (b) {
+        case Build::regular: break;
+        case Build::broad: return {1, 1.04, 1.02, 1.32, 1};
+        case Build::slim: return {1.04, 1.03, 1.03, 0.76, 0.95};
+        case Build::tall: return {1.1, 1.08, 1.08, 0.9, 1};
+        case Build::stout: return {0.84, 0.93, 0.94, 1.38, 1.1};
+    }
+    return {};
+}
+
+// Fills a convex polygon (canvas pixels) with a soft edge, like Canvas::triangle.
+void fill_convex(Canvas& c, const std::vector<Pt>& v, Color col) {
+    if (v.size() < 3) return;
+    double x1 = v[0].x, x2 = v[0].x, y1 = v[0].y, y2 = v[0].y, area = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Pt a = v[i], b = v[(i + 1) % v.size()];
+        x1 = std::min(x1, a.x), x2 = std::max(x2, a.x), y1 = std::min(y1, a.y), y2 = std::max(y2, a.y);
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (std::abs(area) < 1e-9) return;
+    const double inward = area > 0 ? 1 : -1;
+    for (int y = std::max(0, static_cast<int>(y1) - 1); y <= std::min(c.height() - 1, static_cast<int>(y2) + 1); ++y)
+        for (int x = std::max(0, static_cast<int>(x1) - 1); x <= std::min(c.width() - 1, static_cast<int>(x2) + 1); ++x) {
+            double d = 1e9;
+            for (size_t i = 0; i < v.size(); ++i) {
+                const Pt a = v[i], b = v[(i + 1) % v.size()];
+                const double ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
+                if (len <= 0) continue;
+                d = std::min(d, inward * (ex * (y + 0.5 - a.y) - ey * (x + 0.5 - a.x)) / len);
+            }
+            c.blend(x, y, col, d + 0.5);
+        }
+}
+
+const Color kOutline = rgb(0x101018);
+
+// Draws one figure: holds the pose, the placement on the canvas and the character.
+class FigurePainter {
+public:
+    FigurePainter(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r, int frame)
+        : c_(c), fx_(fx), fy_(fy), s_(s), pal_(pal), look_(look), pr_(proportions(look.build)), p_(pose_for(r, frame)) {
+        const double thigh = 13 * pr_.legs, shin = 13 * pr_.legs, upper = 10 * pr_.arms, fore = 10 * pr_.arms;
+        hip_ = {0, 27 * pr_.legs - p_.crouch + p_.lift};
+        shoulder_ = up(hip_, p_.lean, 21 * pr_.torso);
+        head_ = up(shoulder_, p_.lean, 9 * pr_.head);
+        hr_ = 7.5 * pr_.head;
+        limb(hip_, p_.fl_hip, p_.fl_knee, thigh, shin, fk_, ff_);
+        limb(hip_, p_.bl_hip, p_.bl_knee, thigh, shin, bk_, bf_);
+        limb(shoulder_, p_.fa_sh + p_.lean, p_.fa_el, upper, fore, fe_, fh_);
+        limb(shoulder_, p_.ba_sh + p_.lean, p_.ba_el, upper, fore, be_, bh_);
+        ct_ = std::cos(p_.tilt), st_ = std::sin(p_.tilt);
+        lying_ = p_.tilt > 1.2;
+        kick_ = r.role == Role::special ? (frame / 3) % 4 == 1 : r.variant % 3 == 2;
+    }
+
+    void paint() {
+        aura();
+        behind_body();
+        back_limbs();
+        if (look_.wear == Wear::coat) coat();
+        torso();
+        limb_pair(hip_, fk_, ff_, 6.5, 5.5, pal_.legs, pal_.legs);
+        head();
+        if (look_.wear == Wear::scarf) seg(neck_base(-3.5), neck_base(3.5), 4.5, pal_.accent);
+        front_arm();
+        marks();
+    }
+
+private:
+    static Pt up(Pt a, double ang, double len) { return Pt{a.x + std::sin(ang) * len, a.y + std::cos(ang) * len}; }
+    static void limb(Pt root, double a1, double a2, double l1, double l2, Pt& mid, Pt& end) {
+        mid = {root.x + std::sin(a1) * l1, root.y - std::cos(a1) * l1};
+        end = {mid.x + std::sin(a1 + a2) * l2, mid.y - std::cos(a1 + a2) * l2};
+    }
+    Pt at(Pt base, double dx, double dy) const { return Pt{base.x + dx, base.y + dy}; }
+    Pt neck_base(double dx) const { return at(up(shoulder_, p_.lean, 1.5), dx, 0); }
+
+    // Figure space to canvas: turned backwards about the hips, resting on the ground when lying.
+    Pt place(Pt q) const {
+        const double dx = q.x - hip_.x, dy = q.y - hip_.y;
+        const double rx = dx * ct_ - dy * st_, ry = dx * st_ + dy * ct_;
+        const double x = hip_.x + rx + (lying_ ? 11 : 0), y = hip_.y + ry + (lying_ ? -(hip_.y - 6) : 0);
+        return Pt{fx_ + x * s_, fy_ - y * s_};
+    }
+    // A rounded segment with its outline; thickness in figure units.
+    void seg(Pt a, Pt b, double thick, Color col) {
+        const Pt A = place(a), B = place(b);
+        c_.line(A.x, A.y, B.x, B.y, (thick + 2) * s_, kOutline);
+        c_.line(A.x, A.y, B.x, B.y, thick * s_, col);
+    }
+    void disc_outline(Pt m, double r) {
+        const Pt M = place(m);
+        c_.fill_circle(M.x, M.y, (r + 1) * s_, kOutline);
+    }
+    void disc(Pt m, double r, Color col) {
+        const Pt M = place(m);
+        c_.fill_circle(M.x, M.y, r * s_, col);
+    }
+    std::vector<Pt> placed(std::initializer_list<Pt> pts) const {
+        std::vector<Pt> out;
+        for (const Pt& q : pts) out.push_back(place(q));
+        return out;
+    }
+    // A convex shape with its outline.
+    void shape(std::initializer_list<Pt> pts, Color col) {
+        const std::vector<Pt> v = placed(pts);
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Pt a = v[i], b = v[(i + 1) % v.size()];
+            c_.line(a.x, a.y, b.x, b.y, 2 * s_, kOutline);
+        }
+        fill_convex(c_, v, col);
+    }
+    // Half a disc over the chord through `m` (a cap's dome), `tall` stretching it upwards.
+    void dome(Pt m, double r, double tall, Color col) {
+        std::vector<Pt> v;
+        for (int i = 0; i <= 12; ++i) {
+            const double a = kPi * i / 12;
+            v.push_back(place({m.x + std::cos(a) * r, m.y + std::sin(a) * r * tall}));
+        }
+        for (size_t i = 0; i + 1 < v.size(); ++i) c_.line(v[i].x, v[i].y, v[i + 1].x, v[i + 1].y, 2 * s_, kOutline);
+        fill_convex(c_, v, col);
+    }
+
+    Color sleeve(bool upper) const {
+        if (look_.sleeves == Sleeves::bare) return pal_.skin;
+        if (upper || look_.sleeves == Sleeves::long_sleeves) return pal_.body;
+        return pal_.skin;
+    }
+    void limb_pair(Pt root, Pt mid, Pt end, double t1, double t2, Color c1, Color c2) {
+        seg(root, mid, t1 * pr_.thick, c1);
+        seg(mid, end, t2 * pr_.thick, c2);
+    }
+
+    void aura() {
+        if (p_.glow <= 0) return;
+        const Pt m = place({0, 32});
+        c_.glow(m.x, m.y, 40 * s_, with_alpha(pal_.accent, 0.75 * p_.glow));
+        c_.glow(m.x, m.y - 10 * s_, 22 * s_, with_alpha(shade(pal_.accent, 1.5), 0.6 * p_.glow));
+    }
+
+    // What hangs behind the body: long hair, a ponytail, a hood's back, scarf and sash ends.
+    void behind_body() {
+        if (look_.head == Headgear::hood) {
+            seg(at(head_, -3, -2), at(shoulder_, -3.5, -1), 8 * pr_.head, shade(pal_.body, 0.8));
+        } else if (look_.hairdo == Hairdo::long_hair) {
+            seg(at(head_, -3, 1.5), at(head_, -6, -15), 9 * pr_.head, pal_.hair);
+        } else if (look_.hairdo == Hairdo::ponytail) {
+            seg(at(head_, -8, 3), at(head_, -14.5, -7), 3.6, pal_.hair);
+            disc_outline(at(head_, -8, 3), 2.2);
+            disc(at(head_, -8, 3), 2.2, pal_.trim);
+        }
+        if (look_.wear == Wear::scarf) {
+            seg(neck_base(-3), at(neck_base(-3), -11, -4), 3.2, shade(pal_.accent, 0.85));
+            seg(neck_base(-3), at(neck_base(-3), -9, -8), 2.8, pal_.accent);
+        } else if (look_.wear == Wear::sash) {
+            const Pt knot = at(hip_, -5, 3);
+            seg(knot, at(knot, -6, -12), 2.6, shade(pal_.accent, 0.85));
+            seg(knot, at(knot, -2.5, -13), 2.6, pal_.accent);
+        }
+    }
+
+    void back_limbs() {
+        const Color dim_upper = shade(sleeve(true), 0.65), dim_fore = shade(sleeve(false), 0.7);
+        limb_pair(shoulder_, be_, bh_, 5, 4.5, dim_upper, dim_fore);
+        if (look_.sleeves == Sleeves::long_sleeves) disc(bh_, 2.4 * pr_.thick, shade(pal_.skin, 0.75));
+        const Color back = shade(pal_.legs, 0.75);
+        limb_pair(hip_, bk_, bf_, 6.5, 5.5, back, back);
+    }
+
+    // A long coat's skirt, hanging from the hips to the knees, behind the front leg.
+    void coat() {
+        const double w = 6 * pr_.thick;
+        shape({at(hip_, -w, 4), at(hip_, w * 0.9, 4), at(hip_, w * 1.2, -16 * pr_.legs), at(hip_, -w * 1.7, -15 * pr_.legs)},
+              shade(pal_.body, 0.85));
+    }
+
+    void torso() {
+        const double half = 12 * pr_.thick / 2;
+        seg(hip_, shoulder_, 2 * half, pal_.body);
+        // The belt or sash: a band across the waist.
+        const bool sash = look_.wear == Wear::sash;
+        const Pt m = up(hip_, p_.lean, 3.5);
+        const double across = half - (sash ? 1.2 : 1.5), ux = std::cos(p_.lean), uy = -std::sin(p_.lean);
+        const Pt a = place(at(m, -ux * across, -uy * across)), b = place(at(m, ux * across, uy * across));
+        c_.line(a.x, a.y, b.x, b.y, (sash ? 4 : 2.6) * s_, sash ? pal_.accent : pal_.trim);
+    }
+
+    void head() {
+        const Pt hair_c = at(head_, -1.5, 1.5);
+        const bool hood = look_.head == Headgear::hood;
+        // Outlines of everything that makes the head's outline, then the fills.
+        if (hood) {
+            disc_outline(at(head_, -1, 0.8), hr_ + 2.2);
+        } else {
+            disc_outline(hair_c, hr_);
+            disc_outline(head_, hr_);
+            hair_extras(true);
+        }
+        if (hood) {
+            disc(at(head_, -1, 0.8), hr_ + 2.2, shade(pal_.body, 0.9));
+        } else {
+            hair_extras(false);
+            disc(hair_c, hr_, look_.hairdo == Hairdo::bald ? shade(pal_.skin, 0.92) : pal_.hair);
+        }
+        disc(at(head_, 1.2, -1.2), hr_ * (hood ? 0.74 : 0.82), pal_.skin);
+        if (!hood && look_.hairdo == Hairdo::fringe) {
+            fill_convex(c_, placed({at(head_, -1.5, hr_ + 0.2), at(head_, 6.5, 4.8), at(head_, 7.6, 2), at(head_, 1, 3)}), pal_.hair);
+        }
+        headgear();
+        const Pt eye = place(at(head_, 4.5 * pr_.head, 0));
+        c_.fill_circle(eye.x, eye.y, 1.2 * s_, kOutline);
+    }
+
+    // The hair that stands out of the head's round: drawn twice, outline pass then fill.
+    void hair_extras(bool outline) {
+        auto piece = [&](Pt m, double r) { outline ? disc_outline(m, r) : disc(m, r, pal_.hair); };
+        switch (look_.hairdo) {
+            case Hairdo::bun: piece(at(head_, -4.5, hr_ + 0.5), 3.6); break;
+            case Hairdo::curls:
+                for (int i = 0; i < 6; ++i) {
+                    const double a = (35 + 40 * i) * kPi / 180;
+                    piece(at(head_, -1.5 + std::cos(a) * (hr_ - 0.5), 1.5 + std::sin(a) * (hr_ - 0.5)), 3.3);
+                }
+                break;
+            case Hairdo::quiff:
+                if (outline) {
+                    shape({at(head_, 4, 5.5), at(head_, 1.5, hr_ + 4.5), at(head_, -7, hr_ + 2.5), at(head_, -7, 3)}, pal_.hair);
+                }
+                break;
+            default: break;
+        }
+    }
+
+    void headgear() {
+        const Color gear = pal_.trim;
+        switch (look_.head) {
+            case Headgear::none:
+            case Headgear::hood: break;
+            case Headgear::band:
+                seg(at(head_, -6.5, 3.2), at(head_, 6.5, 3.2), 1.6, gear);
+                break;
+            case Headgear::cap:
+                dome(at(head_, -0.5, 2), hr_ + 0.9, 1, gear);
+                seg(at(head_, 3, 2), at(head_, 11, 1.4), 1.8, shade(gear, 0.85));
+                break;
+            case Headgear::beanie:
+                dome(at(head_, -1, 2.4), hr_ + 1.1, 1.3, gear);
+                seg(at(head_, -8.5, 2.6), at(head_, 7, 2.6), 2.4, shade(gear, 0.8));
+                break;
+            case Headgear::hat:
+                shape({at(head_, -5.5, 4.5), at(head_, 5.5, 4.5), at(head_, 4.2, 11.5), at(head_, -4.2, 11.5)}, gear);
+                seg(at(head_, -12.5, 4.5), at(head_, 12.5, 4.5), 2.2, shade(gear, 0.9));
+                break;
+        }
+    }
+
+    void front_arm() {
+        limb_pair(shoulder_, fe_, fh_, 5, 4.5, sleeve(true), sleeve(false));
+        const Pt h = place(fh_);
+        c_.fill_circle(h.x, h.y, 3 * s_ * std::max(1.0, pr_.thick * 0.9), pal_.skin);
+    }
+
+    // The orb, motion lines, guard ring and hit marks of some poses.
+    void marks() {
+        if (p_.orb) {
+            const Pt h = place({fh_.x + 5, fh_.y});
+            c_.glow(h.x, h.y, 14 * s_, with_alpha(pal_.accent, 0.9));
+            c_.fill_circle(h.x, h.y, 4.5 * s_, shade(pal_.accent, 1.6));
+        }
+        if (p_.streak) {
+            const Pt tip = place(kick_ ? ff_ : fh_);
+            for (int i = -1; i <= 1; ++i)
+                c_.line(tip.x - 14 * s_, tip.y + i * 4 * s_, tip.x - 4 * s_, tip.y + i * 4 * s_, 1.5 * s_, with_alpha(pal_.accent, 0.8));
+        }
+        if (p_.shield) {
+            const Pt m = place({9, 36});
+            c_.ring(m.x, m.y, 20 * s_, 2.5 * s_, with_alpha(rgb(0x80d0ff), 0.7));
+        }
+        if (p_.stars) {
+            const Pt m = place({6, 44});
+            const Color spark = rgb(0xfff060);
+            for (int i = 0; i < 4; ++i) {
+                const double a = i * kPi / 4;
+                c_.line(m.x - std::cos(a) * 6 * s_, m.y - std::sin(a) * 6 * s_, m.x + std::cos(a) * 6 * s_,
+                        m.y + std::sin(a) * 6 * s_, 1.6 * s_, spark);
+            }
+        }
+    }
+
+    Canvas& c_;
+    const double fx_, fy_, s_;
+    const Palette& pal_;
+    const Look& look_;
+    const Proportions pr_;
+    const Pose p_;
+    Pt hip_{}, shoulder_{}, head_{}, fk_{}, ff_{}, bk_{}, bf_{}, fe_{}, fh_{}, be_{}, bh_{};
+    double hr_ = 7.5, ct_ = 1, st_ = 0;
+    bool lying_ = false, kick_ = false;
+};
+
+template <typename E, size_t N>
+E word_of(const Args& a, const char* key, const std::pair<const char*, E> (&words)[N], E fallback) {
+    const std::string w = a.text(key);
+    for (const auto& [name, value] : words)
+        if (w == name) return value;
+    return fallback;
+}
+
 }  // namespace
 
 FrameRole role_of(const Args& args, int frame) {
@@ -186,110 +503,35 @@ Palette palette_of(const Args& a) {
     p.skin = a.color("skin", rgb(0xf0c8a0));
     p.hair = a.color("hair", rgb(0x202020));
     p.accent = a.color("accent", rgb(0x60c0ff));
+    p.legs = a.color("legs", shade(p.body, 0.8));
     return p;
 }
 
-void draw_figure(Canvas& c, double fx, double fy, double s, const Palette& pal, const FrameRole& r, int frame) {
-    const Pose p = pose_for(r, frame);
-    // Figure space: x forward, y up, feet at the origin; lengths at scale 1.
-    const double thigh = 13, shin = 13, torso = 21, neck = 9, upper = 10, fore = 10;
-    const Pt hip{0, 27 - p.crouch + p.lift};
-    auto up = [](Pt a, double ang, double len) { return Pt{a.x + std::sin(ang) * len, a.y + std::cos(ang) * len}; };
-    const Pt shoulder = up(hip, p.lean, torso);
-    const Pt head = up(shoulder, p.lean, neck);
-    auto limb = [](Pt root, double a1, double a2, double l1, double l2, Pt& mid, Pt& end) {
-        mid = {root.x + std::sin(a1) * l1, root.y - std::cos(a1) * l1};
-        end = {mid.x + std::sin(a1 + a2) * l2, mid.y - std::cos(a1 + a2) * l2};
-    };
-    Pt fk, ff, bk, bf, fe, fh, be, bh;
-    limb(hip, p.fl_hip, p.fl_knee, thigh, shin, fk, ff);
-    limb(hip, p.bl_hip, p.bl_knee, thigh, shin, bk, bf);
-    limb(shoulder, p.fa_sh + p.lean, p.fa_el, upper, fore, fe, fh);
-    limb(shoulder, p.ba_sh + p.lean, p.ba_el, upper, fore, be, bh);
+Look look_of(const Args& a) {
+    static constexpr std::pair<const char*, Hairdo> hairdos[] = {
+        {"short", Hairdo::short_crop}, {"long", Hairdo::long_hair}, {"ponytail", Hairdo::ponytail}, {"bun", Hairdo::bun},
+        {"quiff", Hairdo::quiff},      {"bald", Hairdo::bald},      {"curls", Hairdo::curls},       {"fringe", Hairdo::fringe}};
+    static constexpr std::pair<const char*, Headgear> heads[] = {{"none", Headgear::none}, {"band", Headgear::band},
+                                                                 {"cap", Headgear::cap},   {"hat", Headgear::hat},
+                                                                 {"hood", Headgear::hood}, {"beanie", Headgear::beanie}};
+    static constexpr std::pair<const char*, Sleeves> sleeves[] = {
+        {"short", Sleeves::short_sleeves}, {"long", Sleeves::long_sleeves}, {"bare", Sleeves::bare}};
+    static constexpr std::pair<const char*, Wear> wears[] = {
+        {"belt", Wear::belt}, {"sash", Wear::sash}, {"scarf", Wear::scarf}, {"coat", Wear::coat}};
+    static constexpr std::pair<const char*, Build> builds[] = {{"regular", Build::regular}, {"broad", Build::broad},
+                                                               {"slim", Build::slim},       {"tall", Build::tall},
+                                                               {"stout", Build::stout}};
+    Look l;
+    l.hairdo = word_of(a, "hairdo", hairdos, l.hairdo);
+    l.head = word_of(a, "head", heads, l.head);
+    l.sleeves = word_of(a, "sleeves", sleeves, l.sleeves);
+    l.wear = word_of(a, "wear", wears, l.wear);
+    l.build = word_of(a, "build", builds, l.build);
+    return l;
+}
 
-    // Turning backwards about the hips, then resting the body on the ground when lying.
-    const double ct = std::cos(p.tilt), st = std::sin(p.tilt);
-    const Pt pivot = hip;
-    const double ground_shift = p.tilt > 1.2 ? -(pivot.y - 6) : 0;
-    auto place = [&](Pt q) {
-        const double dx = q.x - pivot.x, dy = q.y - pivot.y;
-        const double rx = dx * ct - dy * st, ry = dx * st + dy * ct;
-        const double x = pivot.x + rx + (p.tilt > 1.2 ? 11 : 0), y = pivot.y + ry + ground_shift;
-        return Pt{fx + x * s, fy - y * s};
-    };
-
-    const Color outline = rgb(0x101018);
-    auto seg = [&](Pt a, Pt b, double thick, Color col) {
-        const Pt A = place(a), B = place(b);
-        c.line(A.x, A.y, B.x, B.y, (thick + 2) * s, outline);
-        c.line(A.x, A.y, B.x, B.y, thick * s, col);
-    };
-    const Color back = shade(pal.body, 0.7), pants = shade(pal.body, 0.8);
-
-    if (p.glow > 0) {
-        const Pt m = place({0, 32});
-        c.glow(m.x, m.y, 40 * s, with_alpha(pal.accent, 0.75 * p.glow));
-        c.glow(m.x, m.y - 10 * s, 22 * s, with_alpha(shade(pal.accent, 1.5), 0.6 * p.glow));
-    }
-    // Back limbs first, darker.
-    seg(shoulder, be, 5, shade(pal.body, 0.6));
-    seg(be, bh, 4.5, shade(pal.skin, 0.75));
-    seg(hip, bk, 6.5, back);
-    seg(bk, bf, 5.5, back);
-    // Torso with a belt.
-    seg(hip, shoulder, 12, pal.body);
-    {
-        const Pt a = place(up(hip, p.lean, 2)), b = place(up(hip, p.lean, 4.5));
-        c.line(a.x, a.y, b.x, b.y, 12 * s, pal.trim);
-    }
-    seg(hip, fk, 6.5, pants);
-    seg(fk, ff, 5.5, pants);
-    // Head: hair behind and on top, the face forward, an eye looking ahead, a band in the trim colour.
-    {
-        const Pt h = place(head);
-        const double hr = 7.5 * s;
-        const Pt hair = place({head.x - 1.5, head.y + 1.5});
-        c.fill_circle(hair.x, hair.y, hr + s, outline);
-        c.fill_circle(h.x, h.y, hr + s, outline);
-        c.fill_circle(hair.x, hair.y, hr, pal.hair);
-        const Pt face = place({head.x + 1.2, head.y - 1.2});
-        c.fill_circle(face.x, face.y, hr * 0.82, pal.skin);
-        const Pt band_a = place({head.x - 6, head.y + 3.2}), band_b = place({head.x + 6.5, head.y + 3.2});
-        c.line(band_a.x, band_a.y, band_b.x, band_b.y, 1.8 * s, pal.trim);
-        const Pt eye = place({head.x + 4.5, head.y});
-        c.fill_circle(eye.x, eye.y, 1.2 * s, outline);
-    }
-    // Front arm on top.
-    seg(shoulder, fe, 5, pal.body);
-    seg(fe, fh, 4.5, pal.skin);
-    {
-        const Pt h = place(fh);
-        c.fill_circle(h.x, h.y, 3 * s, pal.skin);
-    }
-    if (p.orb) {
-        const Pt h = place({fh.x + 5, fh.y});
-        c.glow(h.x, h.y, 14 * s, with_alpha(pal.accent, 0.9));
-        c.fill_circle(h.x, h.y, 4.5 * s, shade(pal.accent, 1.6));
-    }
-    if (p.streak) {
-        const bool kick = r.role == Role::special ? (frame / 3) % 4 == 1 : r.variant % 3 == 2;
-        const Pt tip = place(kick ? ff : fh);
-        for (int i = -1; i <= 1; ++i)
-            c.line(tip.x - 14 * s, tip.y + i * 4 * s, tip.x - 4 * s, tip.y + i * 4 * s, 1.5 * s, with_alpha(pal.accent, 0.8));
-    }
-    if (p.shield) {
-        const Pt m = place({9, 36});
-        c.ring(m.x, m.y, 20 * s, 2.5 * s, with_alpha(rgb(0x80d0ff), 0.7));
-    }
-    if (p.stars) {
-        const Pt m = place({6, 44});
-        const Color spark = rgb(0xfff060);
-        for (int i = 0; i < 4; ++i) {
-            const double a = i * kPi / 4;
-            c.line(m.x - std::cos(a) * 6 * s, m.y - std::sin(a) * 6 * s, m.x + std::cos(a) * 6 * s, m.y + std::sin(a) * 6 * s,
-                   1.6 * s, spark);
-        }
-    }
+void draw_figure(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r, int frame) {
+    FigurePainter(c, fx, fy, s, pal, look, r, frame).paint();
 }
 
 }  // namespace art

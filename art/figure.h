@@ -2,6 +2,10 @@
 // Placeholder fighters: a jointed figure in a character's colours whose pose follows the
 // role of each frame of its sheet (idle, walk, guard, jump, combo hit, stagger, knock-down,
 // charge, intro, victory, special), so that a fight can be followed with no real art.
+//
+// Each character also has a look of its own (hair, headgear, sleeves, something worn over
+// the clothes, build), so that the fifteen differ in outline as well as in colour and the
+// portraits, which carry no writing, still tell them apart.
 #include <string>
 
 #include "art/args.h"
@@ -22,14 +26,33 @@ struct FrameRole {
 // A frame that no range names is a special-move frame.
 FrameRole role_of(const Args& args, int frame);
 
-// A character's colours.
+// A character's colours: jacket, trousers, trim (bands, hats, edges), skin, hair, and the
+// accent of its glows, sashes and scarves.
 struct Palette {
-    Color body, trim, skin, hair, accent;
+    Color body, trim, skin, hair, accent, legs;
 };
+// Reads body= trim= skin= hair= accent= legs= (legs default to a darker body).
 Palette palette_of(const Args& args);
+
+enum class Hairdo { short_crop, long_hair, ponytail, bun, quiff, bald, curls, fringe };
+enum class Headgear { none, band, cap, hat, hood, beanie };
+enum class Sleeves { short_sleeves, long_sleeves, bare };
+enum class Wear { belt, sash, scarf, coat };
+enum class Build { regular, broad, slim, tall, stout };
+
+struct Look {
+    Hairdo hairdo = Hairdo::short_crop;
+    Headgear head = Headgear::none;
+    Sleeves sleeves = Sleeves::short_sleeves;
+    Wear wear = Wear::belt;
+    Build build = Build::regular;
+};
+// Reads hairdo= head= sleeves= wear= build=; an absent or unknown word keeps the default.
+Look look_of(const Args& args);
 
 // Draws the figure with its feet at (foot_x, foot_y), facing right, `scale` times the
 // sheet size (standing height about 70 px at scale 1).
-void draw_figure(Canvas& c, double foot_x, double foot_y, double scale, const Palette& p, const FrameRole& r, int frame);
+void draw_figure(Canvas& c, double foot_x, double foot_y, double scale, const Palette& p, const Look& look,
+                 const FrameRole& r, int frame);
 
 }  // namespace art

@@ -47,20 +47,15 @@ void rounded_panel(Canvas& c, double x1, double y1, double x2, double y2, double
     body(edge_w, fill);
 }
 
-// The palette and name of a roster key, read from its fighter sheet's row.
+// The colours and look of a roster key, read from its fighter sheet's row.
 struct Character {
     Palette palette;
-    std::string name;
-    Args args{{}};
+    Look look;
 };
 Character character(const eng::Assets& assets, const std::string& key) {
-    Character ch;
     const eng::SpriteId id = assets.find_sprite("spr_" + key);
-    if (id != eng::kNone) ch.args = Args(assets.sprite_at(id).args);
-    ch.palette = palette_of(ch.args);
-    ch.name = key;
-    if (!ch.name.empty()) ch.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(ch.name[0])));
-    return ch;
+    const Args args(id != eng::kNone ? assets.sprite_at(id).args : std::vector<std::string>{});
+    return Character{palette_of(args), look_of(args)};
 }
 
 std::string key_at(const Args& a, int frame) {
@@ -73,33 +68,28 @@ std::string key_at(const Args& a, int frame) {
 
 void fighter(Canvas& c, const Args& a, int frame) {
     const double s = c.height() / 80.0;
-    draw_figure(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), role_of(a, frame), frame);
+    draw_figure(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), look_of(a), role_of(a, frame), frame);
 }
 
-void portrait(Canvas& c, const eng::Assets& assets, const Args& a, int frame, CaptionFont* font) {
-    const std::string key = key_at(a, frame);
-    const Character ch = character(assets, key);
+// The portraits and preview pictures carry no writing: the opponent's are drawn mirrored,
+// so the characters are told apart by their colours and outlines alone.
+void portrait(Canvas& c, const eng::Assets& assets, const Args& a, int frame) {
+    const Character ch = character(assets, key_at(a, frame));
     const double w = c.width(), h = c.height();
     rounded_panel(c, 0, 0, w, h, w * 0.12, shade(ch.palette.body, 0.45), shade(ch.palette.trim, 0.9), std::max(1.0, w * 0.04));
-    // A bust: the figure's upper body, large.
-    FrameRole r{Role::intro, 0, 0};
-    const double s = h / 40.0;
+    // A bust: the figure from the waist up, with room above the head for a hat or a bun.
+    const double s = h / 50.0;
     Canvas bust(c.width(), c.height());
-    draw_figure(bust, w / 2, h + 24 * s, s, ch.palette, r, 0);
+    draw_figure(bust, w / 2, h + 24 * s, s, ch.palette, ch.look, FrameRole{Role::intro, 0, 0}, 0);
     c.draw(bust, 0, 0);
-    caption(c, font, key.empty() ? "?" : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))),
-            w * 0.2, h * 0.2, std::max(8, static_cast<int>(h * 0.3)), rgb(0xffffff));
-    if (a.has("names") || h >= 120) caption(c, font, ch.name, w / 2, h * 0.88, std::max(8, static_cast<int>(h * 0.12)), rgb(0xffffff), w * 0.9);
 }
 
-void preview(Canvas& c, const eng::Assets& assets, const Args& a, int frame, CaptionFont* font) {
-    const std::string key = key_at(a, frame);
-    const Character ch = character(assets, key);
+void preview(Canvas& c, const eng::Assets& assets, const Args& a, int frame) {
+    const Character ch = character(assets, key_at(a, frame));
     const double w = c.width(), h = c.height();
     c.glow(w / 2, h * 0.6, w * 0.5, with_alpha(ch.palette.accent, 0.5));
     const double s = (h * 0.8) / 75.0;
-    draw_figure(c, w / 2, h * 0.88, s, ch.palette, FrameRole{Role::victory, 1, 0}, 0);
-    caption(c, font, ch.name, w / 2, h * 0.94, std::max(10, static_cast<int>(h * 0.07)), rgb(0xffffff), w);
+    draw_figure(c, w / 2, h * 0.88, s, ch.palette, ch.look, FrameRole{Role::victory, 1, 0}, 0);
 }
 
 // ------------------------------------------------------------------ effects
@@ -154,9 +144,11 @@ void effect(Canvas& c, const Args& a, int frame, int frames) {
             c.line(x, cy + r0 * 0.5, x, top, r0 * 0.08, with_alpha(col2, 0.6));
         }
     } else if (shape == "dust") {
+        // Puffs standing on the frame's bottom line, trailing backwards and growing as they fade.
+        const double ground = h - 2, r = w / 2;
         for (int i = 0; i < 4; ++i) {
-            const double x = cx - r0 * (0.1 + 0.25 * i) * (0.5 + t);
-            c.fill_circle(x, h * 0.8 - i * 2, r0 * (0.16 + 0.06 * i) * (0.6 + t), with_alpha(col, 0.8 * fade));
+            const double x = cx - r * (0.1 + 0.25 * i) * (0.5 + t), rr = r * (0.16 + 0.06 * i) * (0.6 + t);
+            c.fill_circle(x, ground - rr, rr, with_alpha(col, 0.8 * fade));
         }
     } else if (shape == "spark") {
         const double rr = r0 * (0.5 + 0.4 * t);
@@ -270,8 +262,8 @@ void effect(Canvas& c, const Args& a, int frame, int frames) {
         c.fill_rect(0, h * 0.3, w, h * 0.7, with_alpha(col, 0.85));
         c.fill_rect(0, h * 0.45, w, h * 0.55, col2);
     } else if (shape == "figure") {
-        Palette p{col, col2, shade(col, 1.4), shade(col, 0.5), col2};
-        draw_figure(c, cx, h - 1, h / 80.0, p, FrameRole{Role::special, t, 0}, frame);
+        const Palette p{col, col2, shade(col, 1.4), shade(col, 0.5), col2, shade(col, 0.8)};
+        draw_figure(c, cx, h - 1, h / 80.0, p, Look{}, FrameRole{Role::special, t, 0}, frame);
     } else {  // orb
         const double rr = r0 * (0.5 + 0.2 * std::sin(frame * 0.9));
         c.glow(cx, cy, r0 * 0.95, with_alpha(col, 0.8));
@@ -404,24 +396,26 @@ void logo(Canvas& c, const Args& a, CaptionFont* font) {
             a.color("color", rgb(0xffe070)), w * 0.95);
 }
 
-void eye(Canvas& c, int frame, int frames) {
-    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
-    const double ang = 2 * kPi * frame / std::max(1, frames);
-    c.fill_ellipse(cx, cy, w * 0.48, h * 0.4, kInk);
-    c.fill_ellipse(cx, cy, w * 0.45, h * 0.36, rgb(0xf4f0e8));
-    const double ix = cx + std::cos(ang) * w * 0.12, iy = cy + std::sin(ang) * h * 0.08;
-    c.fill_circle(ix, iy, h * 0.27, rgb(0xb01818));
-    c.fill_circle(ix, iy, h * 0.1, kInk);
-    for (int i = 0; i < 3; ++i) {
-        const double a2 = ang + i * 2 * kPi / 3;
-        c.fill_circle(ix + std::cos(a2) * h * 0.17, iy + std::sin(a2) * h * 0.17, h * 0.045, kInk);
-    }
+// A plain round eye: white, a brown iris with an amber inner ring, a round pupil at the
+// centre (where the overlay starts to grow) and a highlight, which circles as the eye turns.
+void eye(Canvas& c) {
+    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.44;
+    c.fill_circle(cx, cy, r + 2.5, kInk);
+    c.fill_circle(cx, cy, r, rgb(0xf6f2ea));
+    c.ring(cx, cy, r - 2, 3, rgb(0xd8d0c4));  // a little shadow along the rim
+    const double ir = r * 0.55;
+    c.fill_circle(cx, cy, ir + 1, rgb(0x3a2412));
+    c.fill_circle(cx, cy, ir, rgb(0x7a4a22));
+    c.fill_circle(cx, cy, ir * 0.7, rgb(0xa8702e));
+    c.fill_circle(cx, cy, ir * 0.42, kInk);
+    c.fill_circle(cx - ir * 0.35, cy - ir * 0.38, ir * 0.2, rgb(0xffffff));
 }
 
+// The overlay that grows from each eye to fill the screen: a dark round pupil.
 void overlay(Canvas& c) {
-    const double w = c.width(), h = c.height();
-    c.fill_ellipse(w / 2, h / 2, w / 2, h / 2, rgb(0x080808));
-    c.ring(w / 2, h / 2, std::min(w, h) * 0.3, std::min(w, h) * 0.06, rgb(0x901010));
+    const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 0.5;
+    c.fill_circle(w / 2, h / 2, r, rgb(0x080808));
+    c.ring(w / 2, h / 2, r * 0.85, r * 0.12, rgb(0x1c140c));
 }
 
 void selection(Canvas& c, int frame) {
@@ -465,14 +459,14 @@ Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sp, int fram
     else if (k == "effect") effect(c, a, frame, sp.frames);
     else if (k == "hudbar") hudbar(c, a, frame);
     else if (k == "hudframe") hudframe(c, a);
-    else if (k == "portrait") portrait(c, assets, a, frame, font);
-    else if (k == "preview") preview(c, assets, a, frame, font);
+    else if (k == "portrait") portrait(c, assets, a, frame);
+    else if (k == "preview") preview(c, assets, a, frame);
     else if (k == "touchkey") touchkey(c, a, font);
     else if (k == "button") button(c, a, frame, font);
     else if (k == "stage") stage(c, a, frame, font);
     else if (k == "panel") panel(c, a, frame, font);
     else if (k == "logo") logo(c, a, font);
-    else if (k == "eye") eye(c, frame, sp.frames);
+    else if (k == "eye") eye(c);
     else if (k == "overlay") overlay(c);
     else if (k == "selection") selection(c, frame);
     else if (k == "solid") solid(c, a);

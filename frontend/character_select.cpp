@@ -260,9 +260,15 @@ void character_select_menu_button_create() {
     create_buttons("character_select_menu_button", static_cast<int>(M().items), w.room_width() / 2, w.room_height() - 280);
 }
 
+// The list controllers draw nothing of their own and lie behind the buttons. The back
+// button's controller draws the title, the versus mark and the PLAYER and CPU tags over the
+// lists, so a portrait moving up passes under the tags instead of covering them.
+constexpr double kListDepth = 100;
+constexpr double kTitleDepth = -10;
+
 void install_character_select(eng::World& w) {
-    auto list = [&](const char* name, const ListSpec& spec) {
-        w.define({.name = name, .depth = 100, .make = [&spec] { return std::make_unique<ListController>(spec); }});
+    auto list = [&](const char* name, const ListSpec& spec, double depth = kListDepth) {
+        w.define({.name = name, .depth = depth, .make = [&spec] { return std::make_unique<ListController>(spec); }});
     };
     w.define({.name = "character_select", .visible = false, .make = [] { return std::make_unique<CharacterSelectFlow>(); }});
     w.define({.name = "player_character_select",
@@ -292,7 +298,7 @@ void install_character_select(eng::World& w) {
     list("player_character_select_drowner_menu", kPlayerStrip);
     list("enemy_character_select_menu", kEnemyList);
     list("enemy_character_select_drowner_menu", kEnemyStrip);
-    list("character_select_menu_controller", kBackButtonList);
+    list("character_select_menu_controller", kBackButtonList, kTitleDepth);
 }
 
 }  // namespace game::frontend

@@ -1,0 +1,99 @@
+// The generated characters: the pictures the game draws mirrored carry no writing, and the
+// fifteen fighters differ in colour and in outline, so the portraits alone tell them apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "art/figure.h"
+#include "art/generate.h"
+#include "engine/assets.h"
+
+namespace {
+
+// Counts what it is asked to write and writes nothing.
+class RecordingFont : public art::CaptionFont {
+public:
+    art::Canvas render(const std::string& text, int, art::Color) override {
+        written.push_back(text);
+        return art::Canvas(1, 1);
+    }
+    std::vector<std::string> written;
+};
+
+const char* const kRoster[] = {"tavrin", "kelmor", "ombrel", "wenlo",  "bruvik", "drumel", "yoreth", "feskar",
+                               "ilvane", "sorvel", "qorran", "jeskel", "hadrel", "plovin", "zevrin"};
+
+class FiguresTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(assets.load_manifest(std::string(FIGHTER_SOURCE_DIR) + "/assets/manifest.txt"), ""); }
+    const eng::Sprite& sprite(const std::string& name) const { return assets.sprite_at(assets.find_sprite(name)); }
+    eng::Assets assets;
+};
+
+// Portraits and preview pictures are drawn mirrored on the opponent's side, fighters and
+// effects whenever they face left: none of their frames may hold a caption.
+TEST_F(FiguresTest, MirroredPicturesCarryNoWriting) {
+    const std::string mirrored_kinds[] = {"portrait", "preview", "fighter", "effect"};
+    int sprites = 0;
+    for (eng::SpriteId id = 0; id < assets.sprite_count(); ++id) {
+        const eng::Sprite& sp = assets.sprite_at(id);
+        if (std::find(std::begin(mirrored_kinds), std::end(mirrored_kinds), sp.kind) == std::end(mirrored_kinds)) continue;
+        RecordingFont font;
+        art::generate_sheet(assets, sp, &font);
+        EXPECT_TRUE(font.written.empty()) << sp.name << " writes \"" << (font.written.empty() ? "" : font.written[0]) << "\"";
+        ++sprites;
+    }
+    EXPECT_GT(sprites, 100);
+}
+
+// CIE 1976 colour difference: about 2 is just noticeable, the old near-twin reds were 20 apart.
+double delta_e(art::Color a, art::Color b) {
+    auto lab = [](art::Color c) {
+        auto lin = [](uint8_t v) {
+            const double u = v / 255.0;
+            return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+        };
+        const double r = lin(c.r), g = lin(c.g), bl = lin(c.b);
+        const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * bl,
+                     z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
+        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+TEST_F(FiguresTest, EveryTwoFightersWearClearlyDifferentColours) {
+    for (size_t i = 0; i < std::size(kRoster); ++i)
+        for (size_t j = i + 1; j < std::size(kRoster); ++j) {
+            const art::Palette a = art::palette_of(art::Args(sprite(std::string("spr_") + kRoster[i]).args));
+            const art::Palette b = art::palette_of(art::Args(sprite(std::string("spr_") + kRoster[j]).args));
+            EXPECT_GE(delta_e(a.body, b.body), 28) << kRoster[i] << " and " << kRoster[j];
+        }
+}
+
+// The standing frame's outline (its opaque pixels) differs between every two fighters by
+// more than a change of colour could make: hair, headgear, sleeves, what they wear, build.
+TEST_F(FiguresTest, EveryTwoFightersStandInDifferentOutlines) {
+    std::vector<std::vector<bool>> outlines;
+    for (const char* key : kRoster) {
+        const art::Canvas c = art::generate_frame(assets, sprite(std::string("spr_") + key), 0, nullptr);
+        std::vector<bool> mask;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) mask.push_back(c.at(x, y).a > 128);
+        outlines.push_back(mask);
+    }
+    for (size_t i = 0; i < outlines.size(); ++i)
+        for (size_t j = i + 1; j < outlines.size(); ++j) {
+            int differ = 0;
+            for (size_t k = 0; k < outlines[i].size(); ++k) differ += outlines[i][k] != outlines[j][k];
+            EXPECT_GE(differ, 60) << kRoster[i] << " and " << kRoster[j];
+        }
+}
+
+}  // namespace

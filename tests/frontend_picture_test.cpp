@@ -1,0 +1,195 @@
+// What the menus and the fight show, read from the runner's screenshots: plain eyes on the
+// splash, no writing in the character pictures, the PLAYER and CPU tags over the moving
+// lists, and the run and back-dash dust standing on the floor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/runner/run_process.h"
+#include "tests/support/picture.h"
+
+namespace {
+
+using testing_support::Picture;
+using testing_support::Region;
+using testing_support::Rgb;
+namespace fs = std::filesystem;
+
+const char* const kOtherFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+
+std::string shot(const std::string& name) { return (runner_test::temp_dir() / name).string(); }
+
+// Runs the headless game and loads the pictures it took, one per (step, name).
+std::vector<Picture> run_pictures(const std::string& args, const std::vector<std::pair<int, std::string>>& shots) {
+    std::string cmd = "--headless " + args;
+    for (const auto& [step, name] : shots) cmd += " --screenshot " + std::to_string(step) + ":" + shot(name);
+    const auto r = runner_test::run_game(cmd);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<Picture> out;
+    for (const auto& s : shots) {
+        out.emplace_back(shot(s.second));
+        EXPECT_FALSE(out.back().empty()) << s.second;
+    }
+    return out;
+}
+
+std::string input_file(const std::string& name, const std::string& lines) {
+    const fs::path p = runner_test::temp_dir() / name;
+    runner_test::write_file(p, lines);
+    return p.string();
+}
+
+Region around(double cx, double cy, int r) {
+    return Region{static_cast<int>(cx) - r, static_cast<int>(cy) - r, static_cast<int>(cx) + r, static_cast<int>(cy) + r};
+}
+
+// ------------------------------------------------------------------ splash
+
+bool red(const Rgb& p) { return (p.hue() < 15 || p.hue() > 345) && p.saturation() > 0.45 && p.value() > 0.3; }
+bool white(const Rgb& p) { return p.r > 215 && p.g > 210 && p.b > 200; }
+bool iris_colour(const Rgb& p) {  // brown, amber or green
+    return p.hue() >= 20 && p.hue() <= 150 && p.saturation() > 0.35 && p.value() > 0.25 && p.value() < 0.9;
+}
+bool near_black(const Rgb& p) { return p.value() < 0.2; }
+
+// The eyes stand at (room_width / 2 - 172.5, room_height / 2 - 20.3) and
+// (room_width / 2 + 177.3, room_height / 2 - 20.3) of the 1136 x 640 splash room.
+TEST(FrontendPicture, SplashEyesArePlainEyes) {
+    const auto pics = run_pictures("--steps 12", {{1, "splash_1.png"}, {11, "splash_11.png"}});
+    for (const Picture& pic : pics) {
+        for (const double cx : {568 - 172.5, 568 + 177.3}) {
+            const double cy = 320 - 20.3;
+            const Region eye = around(cx, cy, 50);
+            EXPECT_EQ(pic.count(eye, red), 0) << "red in the eye at x " << cx;
+            EXPECT_GT(pic.count(eye, white), 1500) << "white of the eye at x " << cx;
+            EXPECT_GT(pic.count(eye, iris_colour), 500) << "iris at x " << cx;
+            EXPECT_EQ(pic.count(around(cx, cy, 4), near_black), 64) << "round pupil at x " << cx;
+            // Between the pupil and the iris's rim: no marks.
+            int marks = 0;
+            for (int y = static_cast<int>(cy) - 22; y <= cy + 22; ++y)
+                for (int x = static_cast<int>(cx) - 22; x <= cx + 22; ++x) {
+                    const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                    if (d > 13 && d < 21) marks += near_black(pic.at(x, y));
+                }
+            EXPECT_EQ(marks, 0) << "marks around the pupil at x " << cx;
+        }
+    }
+}
+
+// ------------------------------------------------------------------ character select
+
+// The player's list is dragged up by 1.2 portraits and held (step 20), let go and its
+// centred portrait chosen; then the opponent's list is dragged up the same way and held
+// (step 72). Step 8 shows both lists at rest.
+std::string character_select_input() {
+    std::string s;
+    auto drag = [&s](int step, int x) {
+        s += std::to_string(step) + " touch 0 " + std::to_string(x) + " 420 down\n";
+        for (int i = 1; i <= 6; ++i) s += std::to_string(step + i) + " touch 0 " + std::to_string(x) + " " + std::to_string(420 - 37 * i) + " move\n";
+    };
+    drag(10, 150);
+    s += "22 touch 0 150 198 up\n40 touch 0 150 320 down\n41 touch 0 150 320 up\n";
+    drag(60, 986);
+    return input_file("character_select.txt", s);
+}
+
+const std::vector<std::pair<int, std::string>> kSelectShots = {{8, "select_rest.png"}, {20, "select_player_up.png"}, {72, "select_both_up.png"}};
+
+TEST(FrontendPicture, TagsStayOverTheMovingLists) {
+    const auto pics = run_pictures("--steps 75 --room rm_character_select --input " + character_select_input(), kSelectShots);
+    const Picture &rest = pics[0], &player_up = pics[1], &both_up = pics[2];
+    // The tags (180 x 50 at (room_width / 8, 80) and (room_width * 7 / 8, 80)), inside their rounded edge.
+    const Region player_tag{58, 60, 226, 100}, cpu_tag{910, 60, 1078, 100};
+    EXPECT_EQ(player_up.differences(rest, player_tag), 0);
+    EXPECT_EQ(both_up.differences(rest, player_tag), 0);
+    EXPECT_EQ(both_up.differences(rest, cpu_tag), 0);
+    // Each list's top portrait does reach up under its tag.
+    EXPECT_GT(player_up.differences(rest, Region{102, 106, 198, 140}), 500);
+    EXPECT_GT(both_up.differences(rest, Region{938, 106, 1034, 140}), 500);
+}
+
+// Writing would change with the font; the portraits and preview pictures of both sides
+// are the same whichever font the game writes with, at rest and with both lists moved.
+TEST(FrontendPicture, CharacterPicturesCarryNoWriting) {
+    if (!fs::exists(kOtherFont)) GTEST_SKIP() << kOtherFont << " is not installed";
+    const std::string args = "--steps 75 --room rm_character_select --input " + character_select_input();
+    const auto plain = run_pictures(args, kSelectShots);
+    std::vector<std::pair<int, std::string>> other_shots;
+    for (const auto& [step, name] : kSelectShots) other_shots.emplace_back(step, "font_" + name);
+    const auto other = run_pictures(args + " --font " + kOtherFont, other_shots);
+    // Both sides' portraits and preview strips, clear of the tags, the title, VS and BACK.
+    const Region player_side{60, 110, 360, 640}, enemy_side{776, 110, 1076, 640};
+    for (size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(plain[i].differences(other[i], player_side), 0) << kSelectShots[i].second;
+        EXPECT_EQ(plain[i].differences(other[i], enemy_side), 0) << kSelectShots[i].second;
+    }
+    // The font does reach the picture: the tags are written with it.
+    EXPECT_GT(plain[0].differences(other[0], Region{52, 55, 232, 105}), 50);
+}
+
+// ------------------------------------------------------------------ main menu
+
+// In step 2 the menu items have not yet risen into view, so the band where the PLAY button
+// comes to rest shows the character picture alone: it is the same with any font.
+TEST(FrontendPicture, MainMenuPictureHasNoCaption) {
+    if (!fs::exists(kOtherFont)) GTEST_SKIP() << kOtherFont << " is not installed";
+    const std::string args = "--steps 3 --seed 5 --room rm_main_menu";
+    const auto plain = run_pictures(args, {{2, "menu.png"}});
+    const auto other = run_pictures(args + " --font " + kOtherFont, {{2, "font_menu.png"}});
+    EXPECT_EQ(plain[0].differences(other[0], Region{380, 140, 756, 600}), 0);
+}
+
+// ------------------------------------------------------------------ dust
+
+// The floor's top in the training field and the view of a step, from the trace.
+constexpr double kFloorTop = 434;
+
+double view_field(const std::string& line, const char* key) {
+    const auto v = line.find("\"view\":{");
+    const auto k = line.find(std::string("\"") + key + "\":", v);
+    return std::stod(line.substr(k + std::strlen(key) + 3));
+}
+
+// A copy of the assets in which the two dusts are see-through: the same run without dust.
+std::string assets_without_dust() {
+    const fs::path dir = runner_test::temp_dir() / "no_dust";
+    fs::remove_all(dir);
+    fs::copy(fs::path(FIGHTER_SOURCE_DIR) / "assets", dir, fs::copy_options::recursive);
+    fs::create_directories(dir / "sprites");
+    for (const auto& [name, frames] : {std::pair{"spr_dash", 4}, std::pair{"spr_rush", 8}}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64 * frames, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        EXPECT_EQ(IMG_SavePNG(s, (dir / "sprites" / (std::string(name) + ".png")).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    return dir.string();
+}
+
+// The player runs at the opponent (the run dust trails behind it), then dashes back (the
+// back-dash dust). Whatever the dust changes in the picture lies above the floor's top
+// line, within reach of the feet, and none of it inside the floor band.
+TEST(FrontendPicture, DustStandsOnTheFloor) {
+    const std::string input = input_file("dust.txt", "100 key 39 down\n160 key 39 up\n170 key 37 down\n200 key 37 up\n");
+    const std::string trace = (runner_test::temp_dir() / "dust.jsonl").string();
+    const std::string args = "--steps 175 --room rm_training_field --player tavrin --enemy kelmor --training 1 --input " + input;
+    const std::vector<std::pair<int, std::string>> shots = {{103, "run.png"}, {173, "dash.png"}};
+    const auto with_dust = run_pictures(args + " --trace " + trace, shots);
+    const auto without = run_pictures(args + " --assets " + assets_without_dust(), {{103, "run_clear.png"}, {173, "dash_clear.png"}});
+    const auto lines = runner_test::read_lines(trace);
+    ASSERT_GE(lines.size(), 173u);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const std::string& line = lines[static_cast<size_t>(shots[i].first) - 1];
+        const double vy = view_field(line, "y"), vh = view_field(line, "h");
+        const Picture& pic = with_dust[i];
+        const int floor_row = static_cast<int>(std::lround((kFloorTop - vy) * pic.height() / vh));
+        const int px = static_cast<int>(std::ceil(pic.height() / vh));  // one room pixel
+        EXPECT_EQ(pic.differences(without[i], Region{0, floor_row + px, pic.width(), pic.height()}), 0) << shots[i].second;
+        EXPECT_GT(pic.differences(without[i], Region{0, floor_row - 30 * px, pic.width(), floor_row + px}), 200) << shots[i].second;
+    }
+}
+
+}  // namespace

@@ -1,6 +1,5 @@
 #include "core/combat/hurt.h"
 
-#include "core/combat/combat_table.h"
 #include "core/combat/hooks.h"
 #include "core/character.h"
 #include "engine/num.h"
@@ -25,7 +24,7 @@ void play_one_of(Fighter& v, const std::vector<std::string>& voices) {
 }
 
 void reseed_if_asked(Fighter& v) {
-    if (combat_data(v.ch.key).reseed_on_hit) v.world().random().reseed_from_entropy();
+    if (v.ch.reseed_on_hit) v.world().random().reseed_from_entropy();
 }
 
 eng::SoundId impact_sound(const Fighter& a, double hurt) {

@@ -115,6 +115,7 @@ struct Character {
     std::vector<std::string> knockdown_voices;// fall hit, one picked at random
     bool hit_stops_charge_voice = false;      // a normal hit stops charge_voice
     double block_spark_ahead = 10;            // px ahead of the guarding fighter
+    bool reseed_on_hit = false;               // the fall-hit and normal-hit handlers re-seed the generator first
 
     // --- special-move key handler
     char key_variant = 'A';                   // 'A' or 'B'

@@ -15,18 +15,10 @@ namespace {
 
 using eng::eq;
 
-// The clone's moves are tavrin's.
-constexpr std::array<double, 3> kDurations{7, 12, 18};
+// The clone's moves are tavrin's: its three hits (frames, hitbox, lunge, durations and
+// sounds) and its walk.
+const std::array<ComboHit, 3>& clone_hits() { return tavrin_character().hits; }
 constexpr double kWalkSpeed = 16;
-
-const std::array<ComboHit, 3>& clone_hits() {
-    static const std::array<ComboHit, 3> hits = {
-        ComboHit{7, {13, 16, 0.5}, 14, 18, 0, 1, {"snd_tavrin_combo", "snd_tavrin_combo_1"}},
-        ComboHit{12, {17, 23, 0.4}, 19, 18, 0, 2, {"snd_tavrin_combo", "snd_tavrin_combo_1"}},
-        ComboHit{18, {24, 30, 0.3}, 27, 18, 0, 3, {"snd_tavrin_combo", "snd_tavrin_combo_2"}},
-    };
-    return hits;
-}
 
 Fighter* fighter_of(eng::World& w, Side s) {
     return static_cast<Fighter*>(w.first(w.type(side_names(s).parent)));
@@ -89,7 +81,7 @@ void Clone::on_timer(int index) {
     }
 }
 
-void Clone::swing(const std::array<double, 3>& durations, int pace) {
+void Clone::swing(int pace) {
     eng::World& w = world();
     can_att = 0;
     combo += 1;
@@ -97,12 +89,13 @@ void Clone::swing(const std::array<double, 3>& durations, int pace) {
     timer[9] = w.random().whole(pace);
     const int k = static_cast<int>(combo + 0.5);
     if (k < 1 || k > 3) return;
-    timer[0] = durations[k - 1];
-    timer[1] = durations[k - 1] / 1.8;
-    for (const auto& s : clone_hits()[k - 1].sounds) w.sound().play(w.assets().sound(s));
+    const ComboHit& hit = clone_hits()[static_cast<size_t>(k - 1)];
+    timer[0] = hit.duration;
+    timer[1] = hit.duration / 1.8;
+    for (const auto& s : hit.sounds) w.sound().play(w.assets().sound(s));
 }
 
-void Clone::attack(const std::array<double, 3>& durations) {
+void Clone::attack() {
     eng::World& w = world();
     const Fighter* opp = opponent();
     const bool opp_free = opp && eq(opp->special_true, 0);
@@ -110,11 +103,11 @@ void Clone::attack(const std::array<double, 3>& durations) {
     if (opp && eq(ground, 1) && eq(control, 1) && eq(can_att, 1) && eq(hurt, 0) &&
         eng::lt(w.distance(*this, w.type(side_names(other(side)).parent)), 15) && eq(opp->fall, 0) &&
         eng::lt(timer[9], 20) && opp_free && eng::lt(combo, max_combo))
-        swing(durations, 60);
+        swing(60);
     // Rule B: a swing at an opposing clone.
     if (eng::lt(w.distance(*this, w.type(side_names(other(side)).clone_parent)), 10) && eq(fall, 0) &&
         eng::lt(timer[9], 10) && opp_free && eng::lt(combo, max_combo))
-        swing(durations, 160);
+        swing(160);
 }
 
 void Clone::movement(double walk_speed) {
@@ -176,7 +169,7 @@ void Clone::on_step() {
     eng::World& w = world();
     hitbox = nullptr;
     anim_check(*this);
-    attack(kDurations);
+    attack();
     if (const Fighter* opp = opponent()) xscale = eng::sign(opp->x - x + 0.1);
     if (eq(combo, 0)) movement(kWalkSpeed);
     mover();

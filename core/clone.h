@@ -54,11 +54,11 @@ public:
     void write_fields(eng::JsonWriter& j) const override;
 
 private:
-    void attack(const std::array<double, 3>& durations);  // tavrin_clone_attack / tavrin_AI_clone_attack
+    void attack();                                          // tavrin_clone_attack / tavrin_AI_clone_attack
     void movement(double walk_speed);                      // player_clone_movement / enemy_clone_movement
     void mover();                                           // player_clone_collisions / enemy_clone_collisions
     void gravity(double g);
-    void swing(const std::array<double, 3>& durations, int pace);
+    void swing(int pace);
     void vanish_check();
 };
 

@@ -148,6 +148,10 @@ public:
     double movement = 0;         // computer side: current decision pick
     double movement_fall = 0;    // computer side: decision pick while the player lies down
 
+    // --- the special machine's own bookkeeping (not a field of the record)
+    int last_special = 0;        // special whose start phase ran last, 1 to 4 (0 = none yet):
+                                 // the one whose special_damage is in force
+
     // --- facing and relations
     double facing() const { return xscale; }
     void set_facing(double f) { xscale = f; }

@@ -63,15 +63,16 @@ TEST(BruvikSpecials, EachFromPaymentToTheEndOnBothSides) {
         double alpha;        // strongest tint
         std::array<size_t, 4> effects;  // dogs, wolves, vortices, damage sources made
     };
-    // 1: only the closing fall hitbox reaches the victim and costs special_damage (200).
-    // 2: eight strike steps of 2000, then the finisher fells the staggered victim (2000).
-    // 3: the wolf deals nothing; the closing fall hitbox costs 2000.
-    // 4: the damage source strikes in each of the 15 steps of the warp, the release fells (2000).
+    // 1: made of fall hitboxes only: the closing one costs special_damage (200) as it fells.
+    // 2: eight strike steps of 2000; the finisher fells the staggered victim at no cost.
+    // 3: made of fall hitboxes only: the wolf deals nothing, the closing fall hitbox 2000.
+    // 4: the damage source strikes in each of the 15 steps of the warp; the release fells
+    //    at no cost.
     const Case cases[] = {
         {1, 33, 200, false, false, kWhite, 0, {1, 0, 0, 0}},
-        {2, 28, 8 * 2000 + 2000, true, true, kWhite, 0, {0, 0, 0, 0}},
+        {2, 28, 8 * 2000, true, true, kWhite, 0, {0, 0, 0, 0}},
         {3, 28, 2000, true, true, 0, 0, {0, 1, 0, 0}},
-        {4, 20, 15 * 2000 + 2000, true, true, 255, 0.1, {0, 0, 1, 1}},
+        {4, 20, 15 * 2000, true, true, 255, 0.1, {0, 0, 1, 1}},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {
@@ -144,7 +145,7 @@ TEST(BruvikSpecials, LightningRushFromAfar) {
         }
         EXPECT_EQ(strikes, c.hits);
         EXPECT_TRUE(stood_at_50);
-        EXPECT_DOUBLE_EQ(100000 - v.hp, c.hits * 2000 + 2000);
+        EXPECT_DOUBLE_EQ(100000 - v.hp, c.hits * 2000);  // the finisher fells at no cost
         EXPECT_EQ(v.fall, 1);
     }
 }

@@ -1,6 +1,8 @@
 // The clone: one, then three; its hits scored as its fighter's; the ways it vanishes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/clone.h"
 #include "game/globals.h"
 #include "tests/combat_support.h"
@@ -30,6 +32,44 @@ TEST(CombatClone, OneCloneWalksInAndScoresAsItsFighter) {
     EXPECT_EQ(d.e()->hp, 99000);  // tavrin's damage
     EXPECT_EQ(d.e()->hurt, 1);
     EXPECT_EQ(d.started("snd_hit_blunt"), 1);  // tavrin's first impact sound
+}
+
+// The clone swings tavrin's combo: hits of 7, 12 and 18 steps (the next press after the
+// duration over 1.8), with tavrin's swing sound and voices. Its pace timer is held low so
+// that it chains the three hits.
+TEST(CombatClone, SwingsTavrinsThreeHits) {
+    Duel d;
+    key_clone(d);
+    d.step(21);
+    auto* c = d.first_as<game::Clone>("tavrin_player_clone");
+    ASSERT_NE(c, nullptr);
+    struct Swing {
+        double reset, ready;
+        int voice_1, voice_2;
+    };
+    std::vector<Swing> swings;
+    double combo = 0;
+    for (int i = 0; i < 120 && swings.size() < 3; ++i) {
+        c->timer[9] = -1;
+        d.step();
+        if (c->combo > combo) {
+            EXPECT_EQ(d.started("snd_tavrin_combo"), 1);
+            swings.push_back({c->timer[0], c->timer[1], d.started("snd_tavrin_combo_1"), d.started("snd_tavrin_combo_2")});
+        }
+        combo = c->combo;
+    }
+    ASSERT_EQ(swings.size(), 3u);
+    const double durations[3] = {7, 12, 18};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_DOUBLE_EQ(swings[k].reset, durations[k]);
+        EXPECT_DOUBLE_EQ(swings[k].ready, durations[k] / 1.8);
+        EXPECT_EQ(swings[k].voice_1, k < 2 ? 1 : 0);
+        EXPECT_EQ(swings[k].voice_2, k < 2 ? 0 : 1);
+    }
+    d.step(12);                   // hit 3 reaches its hit frame 27 at 0.3 frames per step
+    EXPECT_EQ(d.e()->hp, 97000);  // three counted hits of tavrin's damage
+    EXPECT_EQ(d.e()->fall, 1);
 }
 
 TEST(CombatClone, ThreeClonesFromThreeSpecials) {

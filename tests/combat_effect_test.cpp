@@ -45,6 +45,7 @@ TEST(CombatEffect, ThreeFallHitboxesOfOneBlowFellAndCostOnce) {
     }();
     game::define_special_effect(d.w(), breath);
     d.p()->special_damage = 500;
+    d.p()->last_special = 4;  // as made by tavrin's barrage, whose blows are all fall hitboxes
     d.w().create("player_test_breath", d.e()->x, d.e()->y);
     d.step(7);  // counter 0, then 0.5 per Step: frame 3 in the 7th Step
     EXPECT_EQ(d.count("player_test_breath"), 0);

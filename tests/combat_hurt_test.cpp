@@ -122,20 +122,54 @@ TEST(CombatHurt, KnockOutFlightOutsideTrainingOnly) {
     }
 }
 
-// A fall hitbox made by a special costs the attacker's special_damage before it fells.
-TEST(CombatHurt, FallHitboxAlsoScoresTheSpecialDamage) {
-    Duel d;
-    d.place_enemy_ahead(6);
-    auto* e = d.e();
-    d.p()->special_damage = 5000;
-    // hurt_by is what the collision event with any opposing hitbox calls.
-    game::hurt_by(*e, blow(d, HitKind::fall, 20, 10));
-    EXPECT_EQ(e->hp, 95000);
-    EXPECT_EQ(e->fall, 1);
-    EXPECT_DOUBLE_EQ(e->xspeed, 10 * d.p()->facing());
-    EXPECT_DOUBLE_EQ(e->yspeed, -5);
-    EXPECT_EQ(e->timer[8], 40);
-    EXPECT_EQ(d.started("snd_tavrin_special_hurt_1") + d.started("snd_tavrin_special_hurt_2"), 1);
+// A fall hitbox fells and costs nothing, except when the special whose start ran last is
+// made of fall hitboxes only (tavrin's barrage): then it costs that special_damage under the
+// special hit's conditions and only while the victim is not already down, with the hold of
+// the delayed bar, and nothing else of a special hit (no stagger, no timers 6 and 7).
+TEST(CombatHurt, FallHitboxCostsOnlyInASpecialMadeOfFallHitboxes) {
+    struct Case {
+        const char* what;
+        int last_special;  // the attacker's special whose start ran last
+        double ground, can_hurt, fall, block;
+        double hp;         // the victim's hit points after the blow
+    };
+    const Case cases[] = {
+        {"no special yet", 0, 1, 1, 0, 0, 100000},
+        {"orb rush finisher", 2, 1, 1, 0, 0, 100000},
+        {"claw rush finisher", 3, 1, 1, 0, 0, 100000},
+        {"barrage blast", 4, 1, 1, 0, 0, 95000},
+        {"barrage blast, guarding", 4, 1, 1, 0, 1, 95000},
+        {"barrage blast, in the air", 4, 0, 1, 0, 0, 100000},
+        {"barrage blast, immune", 4, 1, 0, 0, 0, 100000},
+        {"barrage blast, already down", 4, 1, 1, 1, 0, 100000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Duel d;
+        d.place_enemy_ahead(6);
+        auto* e = d.e();
+        d.p()->special_damage = 5000;
+        d.p()->last_special = c.last_special;
+        e->ground = c.ground;
+        e->can_hurt = c.can_hurt;
+        e->fall = c.fall;
+        e->block = c.block;
+        eng::Instance* hud = d.first("enemy_health_and_chakra");
+        // hurt_by is what the collision event with any opposing hitbox calls.
+        game::hurt_by(*e, blow(d, HitKind::fall, 20, 10));
+        EXPECT_EQ(e->hp, c.hp);
+        EXPECT_EQ(hud->timer[0], c.hp < 100000 ? 15 : -1);
+        EXPECT_EQ(e->hurt, 0) << "a fall hitbox never staggers";
+        EXPECT_EQ(e->timer[6], -1);
+        EXPECT_EQ(e->timer[7], -1);
+        EXPECT_EQ(e->fall, 1);
+        if (c.fall == 0) {
+            EXPECT_DOUBLE_EQ(e->xspeed, 10 * d.p()->facing());
+            EXPECT_DOUBLE_EQ(e->yspeed, -5);
+            EXPECT_EQ(e->timer[8], 40);
+            EXPECT_EQ(d.started("snd_tavrin_special_hurt_1") + d.started("snd_tavrin_special_hurt_2"), 1);
+        }
+    }
 }
 
 }  // namespace

@@ -35,12 +35,13 @@ TEST(CombatTable, DifferencesOfSingleCharacters) {
         size_t hurts;
         bool ai_felled_guarding;
         std::array<double, 3> durations;
+        bool reseeds;  // the hurt handlers re-seed the generator first
     };
     const Row rows[] = {
-        {"tavrin", 'A', 10, true, 3, true, {7, 12, 18}},   {"kelmor", 'B', 10, true, 3, true, {7, 14, 18}},
-        {"ombrel", 'B', 10, true, 3, false, {9, 12, 12}},  {"yoreth", 'A', 10, false, 2, false, {8, 14, 18}},
-        {"qorran", 'B', 15, true, 3, false, {7, 12, 14}},  {"sorvel", 'B', 10, true, 3, false, {7, 12, 18}},
-        {"zevrin", 'A', 10, false, 3, false, {7, 12, 16}},
+        {"tavrin", 'A', 10, true, 3, true, {7, 12, 18}, false},  {"kelmor", 'B', 10, true, 3, true, {7, 14, 18}, false},
+        {"ombrel", 'B', 10, true, 3, false, {9, 12, 12}, true},  {"yoreth", 'A', 10, false, 2, false, {8, 14, 18}, false},
+        {"qorran", 'B', 15, true, 3, false, {7, 12, 14}, false}, {"sorvel", 'B', 10, true, 3, false, {7, 12, 18}, false},
+        {"zevrin", 'A', 10, false, 3, false, {7, 12, 16}, false},
     };
     for (const Row& r : rows) {
         game::Character c;
@@ -52,6 +53,7 @@ TEST(CombatTable, DifferencesOfSingleCharacters) {
         EXPECT_EQ(c.hurt_voices.size(), r.hurts) << r.key;
         EXPECT_EQ(c.ai_knockdown_ignores_guard, r.ai_felled_guarding) << r.key;
         for (int k = 0; k < 3; ++k) EXPECT_EQ(c.hits[k].duration, r.durations[k]) << r.key;
+        EXPECT_EQ(c.reseed_on_hit, r.reseeds) << r.key;
     }
     EXPECT_TRUE(game::combat_data("ombrel").reseed_on_hit);
     EXPECT_FALSE(game::combat_data("tavrin").reseed_on_hit);

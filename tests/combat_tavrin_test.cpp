@@ -37,11 +37,15 @@ TEST(CombatTavrin, EachSpecialFromStartToEndOnBothSides) {
     struct Case {
         Side side;
         int special;
-        double hp_lost;  // contact steps x special_damage, plus the finisher's fall hitbox
+        double hp_lost;  // contact steps x special_damage; the finishers fell at no cost
     };
+    // From the start positions: the orb rush runs in one step, then strikes in six (pose 55,
+    // then 56-58 at 0.5); the claw rush runs in the first of its five steps and strikes in
+    // four. The barrage is made of fall hitboxes only: the first blast costs its 100 as it
+    // fells, the later ones find the victim down.
     const Case cases[] = {
-        {Side::player, 2, 7 * 2000}, {Side::player, 3, 5 * 5000}, {Side::player, 4, 100},
-        {Side::enemy, 2, 7 * 2000},  {Side::enemy, 3, 5 * 5000},  {Side::enemy, 4, 100},
+        {Side::player, 2, 6 * 2000}, {Side::player, 3, 4 * 5000}, {Side::player, 4, 100},
+        {Side::enemy, 2, 6 * 2000},  {Side::enemy, 3, 4 * 5000},  {Side::enemy, 4, 100},
     };
     for (const Case& c : cases) {
         Duel d;

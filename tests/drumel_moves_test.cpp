@@ -47,20 +47,24 @@ SpecialRun run_to_end(DrumelFight& d, Side s) {
 TEST(DrumelSpecials, EachFromPaymentToTheEndOnBothSides) {
     struct Case {
         int special;
-        double hp_lost;     // see below
+        std::array<double, 2> hp_lost;  // player side, computer side; see below
         bool tinted;        // red tint raised once by 0.1
         bool takes_control; // the victim's control is taken while it runs
         bool inverts;
     };
-    // 1: the first breath fells (its special_damage once); the second finds the victim down.
-    // 2: ten strikes of 2000 until timer 5, then the finisher fells at stagger 3 (2000 more).
-    // 3: twenty steps of flames at 1000, then the fall hitbox of the finish (1000 more).
-    // 4: the damage source strikes every step of the illusion and the release, the raven fells.
+    // 1: made of fall hitboxes only: the first breath fells and costs its special_damage
+    //    once; the second finds the victim down.
+    // 2: ten strikes of 2000 until timer 5; the finisher fells at stagger 3 at no cost.
+    // 3: twenty steps of flames at 1000; the fall hitbox of the finish costs nothing.
+    // 4: the damage source strikes in every step of the illusion and the release, 1000 each:
+    //    31 steps with the phases at 0.3 on the player side (the release reaches frame 6
+    //    in its third step), 33 with them at 0.5 on the computer side (fifth step); the
+    //    raven fells at no cost.
     const Case cases[] = {
-        {1, 1000, false, false, false},
-        {2, 11 * 2000, true, true, false},
-        {3, 21 * 1000, true, true, false},
-        {4, -1, true, true, true},
+        {1, {1000, 1000}, false, false, false},
+        {2, {10 * 2000, 10 * 2000}, true, true, false},
+        {3, {20 * 1000, 20 * 1000}, true, true, false},
+        {4, {31 * 1000, 33 * 1000}, true, true, true},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {
@@ -88,8 +92,8 @@ TEST(DrumelSpecials, EachFromPaymentToTheEndOnBothSides) {
             EXPECT_LT(rest.steps, 400) << "the special never ended";
             // The source strikes from the step after it is made until the step it is removed.
             if (c.special == 4) { EXPECT_GT(source_steps, 30) << "the illusion and the release"; }
-            const double expected = c.special == 4 ? 1000.0 * (source_steps - 1) + 1000 : c.hp_lost;
-            EXPECT_EQ(v.hp, 100000 - expected);
+            if (c.special == 4) { EXPECT_EQ(1000.0 * (source_steps - 1), c.hp_lost[int(s)]); }
+            EXPECT_EQ(v.hp, 100000 - c.hp_lost[int(s)]);
             EXPECT_EQ(v.fall, 1) << "the special ends with the victim felled";
             EXPECT_EQ(v.control, 1);
             EXPECT_EQ(a.special_true, 0);

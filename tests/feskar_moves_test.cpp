@@ -54,19 +54,21 @@ TEST(FeskarSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         double hp_lost;  // what the victim loses
         bool takes_control;
     };
-    // 1: the first snake's row fells the victim once: special_damage 1000.
-    // 2: ten steps of strikes at 2000, then the finisher at 2000 (the computer from 300
-    //    px spends two steps running in).
-    // 3: the tip fells the victim once: 10000.
-    // 4: fourteen bites at 2000 from the second snake's seventh step, then the knock-down.
+    // 1: made of fall hitboxes only: the first snake's row fells the victim and costs
+    //    special_damage 1000 once.
+    // 2: ten steps of strikes at 2000 (the computer from 300 px spends two steps running
+    //    in); the finisher fells at no cost.
+    // 3: made of fall hitboxes only: the tip fells the victim and costs 10000 once.
+    // 4: fourteen bites at 2000 from the second snake's seventh step; the knock-down costs
+    //    nothing.
     const Case cases[] = {
         {Side::player, 1, 20, 1000, false},      {Side::enemy, 1, 20, 1000, false},
-        {Side::player, 2, 20, 11 * 2000, true},  {Side::enemy, 2, 20, 11 * 2000, true},
-        {Side::player, 2, 300, 11 * 2000, true}, {Side::enemy, 2, 300, 9 * 2000, true},
+        {Side::player, 2, 20, 10 * 2000, true},  {Side::enemy, 2, 20, 10 * 2000, true},
+        {Side::player, 2, 300, 10 * 2000, true}, {Side::enemy, 2, 300, 8 * 2000, true},
         // Exactly at the reach the rush strikes at once, so it cannot stall there.
-        {Side::player, 2, 110, 11 * 2000, true}, {Side::enemy, 2, 110, 11 * 2000, true},
+        {Side::player, 2, 110, 10 * 2000, true}, {Side::enemy, 2, 110, 10 * 2000, true},
         {Side::player, 3, 120, 10000, true},     {Side::enemy, 3, 120, 10000, true},
-        {Side::player, 4, 20, 15 * 2000, true},  {Side::enemy, 4, 20, 15 * 2000, true},
+        {Side::player, 4, 20, 14 * 2000, true},  {Side::enemy, 4, 20, 14 * 2000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " special " << c.special << " gap " << c.gap);

@@ -62,14 +62,17 @@ TEST(HadrelSpecials, EachFromPaymentToTheEndOnBothSides) {
         size_t sources, bursts;
         int ends_in;      // the step of the special's last phase, counting the paid step as 1
     };
-    // 1: the explosion's boxes fell the victim once (special_damage 500 through the fall box).
-    // 2, 3: the closing blow fells the victim (1000, 4000); the burst only shows.
-    // 4: the damage source strikes in each of its 65 Steps at 500, the closing blow fells (500).
+    // 1: made of fall hitboxes only: the explosion's boxes fell the victim and cost
+    //    special_damage 500 once.
+    // 2, 3: made of fall hitboxes only: the closing blow fells the victim and costs 1000 or
+    //    4000; the burst only shows.
+    // 4: the damage source strikes in each of its 65 Steps at 500; the closing blow fells
+    //    at no cost.
     const Case cases[] = {
         {1, 500, false, false, false, 16777215, 0, 0, 18},
         {2, 1000, true, false, false, 0, 0, 1, 16},
         {3, 4000, true, false, false, 0, 0, 1, 16},
-        {4, 66 * 500, true, true, true, 16777215, 1, 0, 135},
+        {4, 65 * 500, true, true, true, 16777215, 1, 0, 135},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {

@@ -54,17 +54,19 @@ TEST(IlvaneSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         int most_effects;  // effect objects alive at once at most
     };
     const Case cases[] = {
-        // 1: the spear's throw fells the victim and costs special_damage 1000.
+        // 1: made of fall hitboxes only: the spear's throw fells the victim and costs
+        //    special_damage 1000.
         {1, 20, 1000, 0, true, false, 1},
-        // 2: the rush strikes every step of contact at 1000, the finisher 1000 more.
-        {2, 20, 10 * 1000 + 1000, 0, false, true, 0},
-        // 2 from afar: two run steps at 110 px, then eight steps of contact and the finisher.
-        {2, 300, 8 * 1000 + 1000, 0, false, true, 0},
+        // 2: the rush strikes every step of contact at 1000; the finisher fells at no cost.
+        {2, 20, 10 * 1000, 0, false, true, 0},
+        // 2 from afar: two run steps at 110 px, then eight steps of contact.
+        {2, 300, 8 * 1000, 0, false, true, 0},
         // 2 exactly at the reach: it snaps at once.
-        {2, 110, 10 * 1000 + 1000, 0, false, true, 0},
-        // 3: the shuriken only looks; the closing throw costs 6000.
+        {2, 110, 10 * 1000, 0, false, true, 0},
+        // 3: made of fall hitboxes only: the shuriken only looks; the closing throw costs 6000.
         {3, 20, 6000, 0, false, true, 1},
-        // 4: the thrown spear raises special_damage to 10000 for the closing throw.
+        // 4: made of fall hitboxes only: the thrown spear raises special_damage to 10000 for
+        //    the closing throw.
         {4, 20, 10000, kGrey, true, true, 15},
     };
     for (Side s : {Side::player, Side::enemy}) {

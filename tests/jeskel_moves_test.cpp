@@ -50,19 +50,21 @@ TEST(JeskelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         bool shakes;
         bool lifts;      // the caster hangs at y 375
     };
-    // 1: the mark's fall hitbox at special_damage 200.
-    // 2: seven steps of grinding at 1000 (one on frames 46, then 46.5 to 49), then the finisher.
-    // 3: thirteen steps of the orb at 1000 (frames 63 to 69), then the finisher.
-    // 4: the binding from its fifth step to the cut's end, 56 steps at 500, then the last fall hitbox.
+    // 1: made of fall hitboxes only: the mark's fall hitbox costs special_damage 200.
+    // 2: seven steps of grinding at 1000 (one on frames 46, then 46.5 to 49); the finisher
+    //    fells at no cost.
+    // 3: thirteen steps of the orb at 1000 (frames 63 to 69); the finisher costs nothing.
+    // 4: the binding from its fifth step to the cut's end, 56 steps at 500; the last fall
+    //    hitbox costs nothing.
     const Case cases[] = {
         {1, 20, 200, false, false},
-        {2, 20, 8 * 1000, false, false},
-        {2, 300, 8 * 1000, false, false},  // teleports in at once
-        {2, 110, 9 * 1000, false, false},  // exactly at the reach: the near branch, one step on 44-46 first
-        {3, 20, 14 * 1000, false, true},
-        {3, 60, 14 * 1000, false, true},   // between 35 and 110 px: teleports, then strikes
-        {3, 300, 14 * 1000, false, true},
-        {4, 20, 57 * 500, true, false},
+        {2, 20, 7 * 1000, false, false},
+        {2, 300, 7 * 1000, false, false},  // teleports in at once
+        {2, 110, 8 * 1000, false, false},  // exactly at the reach: the near branch, one step on 44-46 first
+        {3, 20, 13 * 1000, false, true},
+        {3, 60, 13 * 1000, false, true},   // between 35 and 110 px: teleports, then strikes
+        {3, 300, 13 * 1000, false, true},
+        {4, 20, 56 * 500, true, false},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {

@@ -52,15 +52,15 @@ TEST(KelmorSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         int colour;       // tint colour (-1: no tint)
         bool shakes;
     };
-    // 1: the breath's first fall hitbox costs special_damage 500.
-    // 2: five steps of rush contact at 2000, then the finisher at 2000.
-    // 3: 35 steps of flames at 500, then the closing fall hitbox at 500.
-    // 4: the light's fall hitbox at 2000.
+    // 1: made of fall hitboxes only: the breath's first fall hitbox costs special_damage 500.
+    // 2: five steps of rush contact at 2000; the finisher fells at no cost.
+    // 3: 35 steps of flames at 500; the closing fall hitbox costs nothing.
+    // 4: made of fall hitboxes only: the light's fall hitbox costs 2000.
     const Case cases[] = {
         {1, 20, 500, 0, -1, false},
-        {2, 20, 5 * 2000 + 2000, 0, -1, false},
-        {2, 110, 6 * 2000 + 2000, 0, -1, false},  // exactly at the reach: snaps at once, one step at frame 54
-        {3, 20, 35 * 500 + 500, 0.1, kRed, false},
+        {2, 20, 5 * 2000, 0, -1, false},
+        {2, 110, 6 * 2000, 0, -1, false},  // exactly at the reach: snaps at once, one step at frame 54
+        {3, 20, 35 * 500, 0.1, kRed, false},
         {4, 20, 2000, 0.1, kBlue, true},
     };
     for (Side s : {Side::player, Side::enemy}) {

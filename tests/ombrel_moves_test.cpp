@@ -50,13 +50,14 @@ TEST(OmbrelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         bool takes_control;  // the computer's special 1 leaves the player its control
         bool shakes;
     };
-    // 1: one of the strike's three fall blows fells (special_damage 1000); 2: eight steps
-    // of rush contact at 2000 and the finisher's fall blow at 2000; 3: the quake under the
-    // opponent fells once at 4000; 4: no blow at all.
+    // 1: made of fall hitboxes only: one of the strike's three fall blows fells and costs
+    // special_damage 1000; 2: eight steps of rush contact at 2000, the finisher's fall blow
+    // at no cost; 3: made of fall hitboxes only: the quake under the opponent fells once at
+    // 4000; 4: no blow at all.
     const Case cases[] = {
-        {Side::player, 1, 1000, true, true},   {Side::player, 2, 18000, true, false},
+        {Side::player, 1, 1000, true, true},   {Side::player, 2, 8 * 2000, true, false},
         {Side::player, 3, 4000, true, true},   {Side::player, 4, 0, true, false},
-        {Side::enemy, 1, 1000, false, true},   {Side::enemy, 2, 18000, true, false},
+        {Side::enemy, 1, 1000, false, true},   {Side::enemy, 2, 8 * 2000, true, false},
         {Side::enemy, 3, 4000, true, true},    {Side::enemy, 4, 0, true, false},
     };
     for (const Case& c : cases) {

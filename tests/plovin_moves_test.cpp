@@ -66,13 +66,15 @@ TEST(PlovinSpecials, EachFromPaymentToTheEndOnBothSides) {
         bool shakes;
         std::array<size_t, kKindCount> effects;  // shadow 1, line, shadow 2, 3, 4, explosions made
     };
-    // 1: the shadow's fall boxes fell the victim once: special_damage 500.
-    // 2: from 20 px the strike lands in one step (2000) and the finisher fells (2000).
+    // 1, 3, 4 are made of fall hitboxes only, and their fall boxes cost special_damage:
+    // 1: the shadow's fall boxes fell the victim once: 500.
+    // 2: from 20 px the strike lands in one step (2000), the counter standing on 52 from
+    //    phase 2_1; the finisher fells at no cost.
     // 3: the first fall box of shadow 2 fells and costs 2500; the others find it down.
     // 4: the explosions deal nothing; the closing fall box costs 700.
     const Case cases[] = {
         {1, 24, 500, false, kGrey, false, {1, 0, 0, 0, 0, 0}},
-        {2, 36, 2000 + 2000, true, 0, false, {0, 0, 0, 0, 0, 0}},
+        {2, 36, 2000, true, 0, false, {0, 0, 0, 0, 0, 0}},
         {3, 34, 2500, true, kGrey, false, {0, 1, 1, 0, 0, 0}},
         {4, 53, 700, true, kGrey, true, {0, 1, 0, 1, 1, 4}},
     };
@@ -198,10 +200,11 @@ TEST(PlovinSpecials, ExplosionsSitAtFixedOffsets) {
 TEST(PlovinSpecials, BladeRushRunsInAndNeverStalls) {
     struct Case {
         double gap;
-        int runs;  // strike-phase steps spent running
+        int runs;     // strike-phase steps spent running
+        int strikes;  // steps of contact at 2000 until frame 52 (4-9 once, then 51.5, 52)
     };
     for (Side s : {Side::player, Side::enemy}) {
-        for (const Case c : {Case{300, 2}, Case{110, 0}}) {
+        for (const Case c : {Case{300, 2, 4}, Case{110, 0, 1}}) {
             SCOPED_TRACE(testing::Message() << int(s) << " gap " << c.gap);
             PlovinFight d;
             d.place_enemy(20);
@@ -217,7 +220,7 @@ TEST(PlovinSpecials, BladeRushRunsInAndNeverStalls) {
             }
             EXPECT_LT(steps, 200);
             EXPECT_EQ(runs, c.runs);
-            EXPECT_GT(100000 - v.hp, 2000) << "struck and finished";
+            EXPECT_DOUBLE_EQ(100000 - v.hp, c.strikes * 2000) << "struck; the finisher costs nothing";
             EXPECT_EQ(v.fall, 1);
             EXPECT_EQ(v.control, 1);
             EXPECT_LE(a.depth, -30 + 1e-9) << "the finish lowers the depth by 10 a step";

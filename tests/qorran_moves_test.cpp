@@ -59,16 +59,16 @@ TEST(QorranSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         double hp_lost;  // what the victim loses
         bool fells;
     };
-    // A blow that fells costs the move's special_damage too.
-    // 1: the first of the three fall hitboxes that reaches the victim, 250; none reaches it
-    //    from afar.
-    // 2: five steps of the palm at 1000 wherever the victim stands, then the felling blow.
-    // 3: the run, one strike of 20000 at frame 59 and the finisher.
-    // 4: 151 strikes at 200 (frames 62, then 63.5 to 138 at 0.5) and the finisher.
+    // 1: made of fall hitboxes only: the first of the three fall hitboxes that reaches the
+    //    victim costs special_damage 250; none reaches it from afar.
+    // 2: five steps of the palm at 1000 wherever the victim stands; the felling blow costs
+    //    nothing.
+    // 3: the run, one strike of 20000 at frame 59; the finisher costs nothing.
+    // 4: 151 strikes at 200 (frames 62, then 63.5 to 138 at 0.5); the finisher costs nothing.
     const Case cases[] = {
-        {1, 20, 250, true},           {1, 300, 0, false},           {2, 20, 6 * 1000, true},
-        {2, 300, 6 * 1000, true},     {3, 20, 2 * 20000, true},     {3, 220, 2 * 20000, true},
-        {4, 20, 151 * 200 + 200, true}, {4, 300, 151 * 200 + 200, true},
+        {1, 20, 250, true},       {1, 300, 0, false},       {2, 20, 5 * 1000, true},
+        {2, 300, 5 * 1000, true}, {3, 20, 20000, true},     {3, 220, 20000, true},
+        {4, 20, 151 * 200, true}, {4, 300, 151 * 200, true},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {
@@ -255,7 +255,7 @@ TEST(QorranSpecials, AirPalmHasNoRangeButStaysAtTheCastersHeight) {
             const Seen seen = run_out(d, s);
             EXPECT_LT(seen.steps, 60);
             EXPECT_EQ(v.fall, up > 0 ? 0 : 1);
-            EXPECT_DOUBLE_EQ(v.hp, up > 0 ? 100000 : 94000);
+            EXPECT_DOUBLE_EQ(v.hp, up > 0 ? 100000 : 95000);  // five palms; the felling blow costs nothing
             EXPECT_FALSE(d.exists(pre + "qorran_air_dust"));
         }
 }
@@ -424,7 +424,7 @@ TEST(QorranSpecials, ComputerWindUpWaitsOffTheGround) {
     const Seen seen = run_out(d, Side::enemy);
     EXPECT_LT(seen.steps, 600);
     EXPECT_EQ(d.p()->control, 1);
-    EXPECT_DOUBLE_EQ(d.p()->hp, 60000);
+    EXPECT_DOUBLE_EQ(d.p()->hp, 80000);  // the one strike of 20000; the finisher costs nothing
 }
 
 }  // namespace

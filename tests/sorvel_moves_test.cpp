@@ -49,16 +49,15 @@ TEST(SorvelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         double gap;      // box gap at the start
         double hp_lost;  // what the victim loses
     };
-    // A blow that fells costs the move's special_damage too.
-    // 1: five steps of the palm at 1000 wherever the victim stands, the felling blow.
+    // Every special of sorvel strikes with special hitboxes, so its fall hitboxes only fell.
+    // 1: five steps of the palm at 1000 wherever the victim stands; the felling blow.
     // 2: near, five flurry steps at 2000 and the finisher; from afar one more step, put
     //    35 px from the victim's x as soon as the gap is below 110.
     // 3: 143 flurry steps at 200 (frames 59-130 at 0.5) and the finisher.
     // 4: 43 steps of the dome at 800, then the closing blow.
     const Case cases[] = {
-        {1, 20, 5 * 1000 + 1000},  {1, 300, 5 * 1000 + 1000}, {2, 20, 5 * 2000 + 2000},
-        {2, 300, 6 * 2000 + 2000}, {3, 20, 143 * 200 + 200},  {3, 300, 143 * 200 + 200},
-        {4, 20, 43 * 800 + 800},   {4, 300, 43 * 800 + 800},
+        {1, 20, 5 * 1000},  {1, 300, 5 * 1000}, {2, 20, 5 * 2000}, {2, 300, 6 * 2000},
+        {3, 20, 143 * 200}, {3, 300, 143 * 200}, {4, 20, 43 * 800}, {4, 300, 43 * 800},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {
@@ -180,7 +179,7 @@ TEST(SorvelSpecials, AirPalmHasNoRangeButStaysAtTheCastersHeight) {
         EXPECT_EQ(palm_steps, 5);
         run_out(d, Side::player);
         EXPECT_EQ(v.fall, up > 0 ? 0 : 1);
-        EXPECT_DOUBLE_EQ(v.hp, up > 0 ? 100000 : 94000);
+        EXPECT_DOUBLE_EQ(v.hp, up > 0 ? 100000 : 95000);  // five palms; the felling blow costs nothing
     }
 }
 

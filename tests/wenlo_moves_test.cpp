@@ -52,12 +52,12 @@ TEST(WenloSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         double hp_lost;  // what the victim loses
         std::vector<std::string> made;
     };
-    // The fall hitboxes cost the caster's special_damage to a standing victim (the shared
-    // hit rule); special 1's three special hitboxes cost 2000 each in the splash's first
-    // step, its fall hitboxes once more at its end. The splash lands on the victim: the
-    // player's "a" of "sa" runs it back 30 px first.
+    // Special 1's three special hitboxes cost 2000 each in the splash's first step; its fall
+    // hitboxes only fell at its end. Specials 2 to 4 are made of fall hitboxes only: their
+    // one fall hitbox costs the caster's special_damage to a standing victim. The splash
+    // lands on the victim: the player's "a" of "sa" runs it back 30 px first.
     const Case cases[] = {
-        {1, {21, 51}, 3 * 2000 + 2000, {"wenlo_ink_splash"}},
+        {1, {21, 51}, 3 * 2000, {"wenlo_ink_splash"}},
         {2, {20, 20}, 2000, {"wenlo_ink_splash_2", "wenlo_lion", "big_ink_splash"}},
         {3, {20, 20}, 1200, {"wenlo_ink_splash_2", "wenlo_snake", "wenlo_snake_2", "grand_ink_splash"}},
         {4, {20, 20}, 3000, {"wenlo_ink_splash_2", "wenlo_lion", "wenlo_bird", "big_ink_splash", "grand_ink_splash"}},

@@ -60,15 +60,16 @@ TEST(YorethSpecials, EachFromPaymentToTheEndOnBothSides) {
         size_t sources, rings;
         int ends_in;  // the step of the special's last phase, counting the paid step as 1
     };
-    // 1: the wave's boxes fell the victim once (special_damage 500 through the fall hitbox).
-    // 2: ten steps of the pull at 1000, then the throw fells at stagger 3 (1000 more).
-    // 3: the damage source strikes in each of its 33 Steps at 500, the last blow fells (500).
-    // 4: the damage source strikes in each of its 25 Steps at 1000, the last blow fells (1000).
+    // 1: made of fall hitboxes only: the wave's boxes fell the victim once and cost
+    //    special_damage 500.
+    // 2: ten steps of the pull at 1000; the throw fells at stagger 3 at no cost.
+    // 3: the damage source strikes in each of its 33 Steps at 500; the last blow costs nothing.
+    // 4: the damage source strikes in each of its 25 Steps at 1000; the last blow costs nothing.
     const Case cases[] = {
         {1, 500, false, false, true, 0, 0, 1, 11},
-        {2, 11 * 1000, true, false, false, 0, 0, 0, 23},
-        {3, 34 * 500, true, true, true, 0, 1, 1, 43},
-        {4, 26 * 1000, true, false, false, 8421504, 1, 0, 49},
+        {2, 10 * 1000, true, false, false, 0, 0, 0, 23},
+        {3, 33 * 500, true, true, true, 0, 1, 1, 43},
+        {4, 25 * 1000, true, false, false, 8421504, 1, 0, 49},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {

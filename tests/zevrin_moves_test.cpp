@@ -68,19 +68,18 @@ TEST(ZevrinSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         double hp_lost;  // what the victim loses
         bool takes_control;
     };
-    // A blow that fells costs the caster's special_damage once.
-    // 1: the spikes fell the victim: 500.
-    // 2: from close, seven strikes at 2000 (frames 26-29) and the finisher; from afar or
-    //    exactly at the reach, one more strike in the step it locks on.
-    // 3: twenty steps of the damage source at 1000, then the knock-down.
-    // 4: the damage source from t = 59 to 129 at 500, then the knock-down.
+    // 1: made of fall hitboxes only: the spikes fell the victim and cost special_damage 500.
+    // 2: from close, seven strikes at 2000 (frames 26-29); from afar or exactly at the
+    //    reach, one more strike in the step it locks on; the finisher costs nothing.
+    // 3: twenty steps of the damage source at 1000; the knock-down costs nothing.
+    // 4: the damage source from t = 59 to 129 at 500; the knock-down costs nothing.
     const Case cases[] = {
-        {Side::player, 1, 20, 500, false},     {Side::enemy, 1, 20, 500, false},
-        {Side::player, 2, 20, 8 * 2000, true}, {Side::enemy, 2, 20, 8 * 2000, true},
-        {Side::player, 2, 300, 9 * 2000, true}, {Side::enemy, 2, 300, 9 * 2000, true},
-        {Side::player, 2, 110, 9 * 2000, true}, {Side::enemy, 2, 110, 9 * 2000, true},
-        {Side::player, 3, 60, 21 * 1000, true}, {Side::enemy, 3, 60, 21 * 1000, true},
-        {Side::player, 4, 60, 72 * 500, true},  {Side::enemy, 4, 60, 72 * 500, true},
+        {Side::player, 1, 20, 500, false},      {Side::enemy, 1, 20, 500, false},
+        {Side::player, 2, 20, 7 * 2000, true},  {Side::enemy, 2, 20, 7 * 2000, true},
+        {Side::player, 2, 300, 8 * 2000, true}, {Side::enemy, 2, 300, 8 * 2000, true},
+        {Side::player, 2, 110, 8 * 2000, true}, {Side::enemy, 2, 110, 8 * 2000, true},
+        {Side::player, 3, 60, 20 * 1000, true}, {Side::enemy, 3, 60, 20 * 1000, true},
+        {Side::player, 4, 60, 71 * 500, true},  {Side::enemy, 4, 60, 71 * 500, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " special " << c.special << " gap " << c.gap);

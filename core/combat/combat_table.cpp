@@ -94,6 +94,7 @@ void apply_combat_table(Character& ch) {
     ch.knockdown_voices = d.fall_voices;
     ch.hit_stops_charge_voice = !d.charge_voice.empty();
     ch.block_spark_ahead = d.block_spark_ahead;
+    ch.reseed_on_hit = d.reseed_on_hit;
     ch.key_variant = d.variant_b ? 'B' : 'A';
     ch.ai_knockdown_ignores_guard = d.ai_knockdown_ignores_guard;
     ch.ai_timer3_stops = d.ai_input_timer_stops;

@@ -37,8 +37,9 @@ struct CombatData {
 // The data of a character key; an unknown key gets the model character's data.
 const CombatData& combat_data(const std::string& key);
 // Copies the row of ch.key into the Character: hit durations and sounds, hurt and
-// knock-down voices, the charge voice a hit stops, the block-spark offset, the key-handler
-// variant and the computer side's hurt and timer-3 variation points.
+// knock-down voices, the charge voice a hit stops, the block-spark offset, the re-seed of
+// the hurt handlers, the key-handler variant and the computer side's hurt and timer-3
+// variation points. The hurt handlers and the frame read them from the Character only.
 void apply_combat_table(Character& ch);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "core/combat/hurt.h"
 
-#include "core/combat/combat_table.h"
 #include "core/combat/hooks.h"
+#include "core/combat/specials.h"
 #include "core/character.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -25,7 +25,7 @@ void play_one_of(Fighter& v, const std::vector<std::string>& voices) {
 }
 
 void reseed_if_asked(Fighter& v) {
-    if (combat_data(v.ch.key).reseed_on_hit) v.world().random().reseed_from_entropy();
+    if (v.ch.reseed_on_hit) v.world().random().reseed_from_entropy();
 }
 
 eng::SoundId impact_sound(const Fighter& a, double hurt) {
@@ -55,6 +55,13 @@ void special_hit(Fighter& v, const Hitbox&) {
     v.timer[6] = 20;
     v.timer[7] = 20.0 / 3;
     v.depth = -4;
+}
+
+void fall_only_damage(Fighter& v, const Hitbox&) {
+    const Fighter* a = v.opponent();
+    if (!a || !fall_hits_score(*a)) return;
+    if (!eng::eq(v.ground, 1) || !eng::eq(v.can_hurt, 1) || !eng::eq(v.fall, 0)) return;
+    lose_hp(v, a->special_damage);
 }
 
 void fall_hit(Fighter& v, const Hitbox& h) {
@@ -126,10 +133,7 @@ void hurt_by(Fighter& f, eng::Instance& other) {
     switch (h.kind) {
         case HitKind::special: special_hit(f, h); break;
         case HitKind::fall:
-            // A blow that fells also costs the attacker's special_damage; one that finds
-            // the victim already down does nothing, so several fall hitboxes of one
-            // blow cost it once.
-            if (eng::eq(f.fall, 0)) special_hit(f, h);
+            fall_only_damage(f, h);
             fall_hit(f, h);
             break;
         case HitKind::normal: normal_hit(f, h); break;

@@ -4,15 +4,23 @@
 //
 // A hit is always scored with the values of the victim's opposing fighter (damage,
 // special_damage, max_combo, impact sounds, facing), also when an effect or a clone made
-// the hitbox. A fall hitbox runs the special-hit handler first and then the fall-hit
-// handler when the victim is not already down, so a special whose blow is a fall hitbox
-// costs its special_damage too, once per knock-down.
+// the hitbox. A fall hitbox fells and costs nothing, with one exception: a special made of
+// fall hitboxes only (its character's move table says which) would otherwise cost nothing
+// at all, so its fall hitboxes cost the victim the attacker's special_damage, under the
+// special-hit handler's conditions (on the ground, can_hurt 1) and only while the victim
+// is not already down, with the usual hold of the delayed bar. Nothing else of the
+// special-hit handler comes with it (no stagger, no timers 6 and 7, no depth of its own);
+// the fall-hit handler then fells as always. The fall hitboxes of one blow that land
+// together cost once, since the first fells the victim.
 #include "core/combat/hitbox.h"
 #include "core/fighter.h"
 
 namespace game {
 
 void special_hit(Fighter& v, const Hitbox& h);
+// What a fall hitbox of a special made of fall hitboxes only costs (nothing otherwise);
+// run before fall_hit, which may fell the victim.
+void fall_only_damage(Fighter& v, const Hitbox& h);
 void fall_hit(Fighter& v, const Hitbox& h);
 void normal_hit(Fighter& v, const Hitbox& h);
 

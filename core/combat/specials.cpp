@@ -32,6 +32,13 @@ double* builtin_flag(Fighter& f, const std::string& name) {
     return nullptr;
 }
 
+// 1 to 4 for the start flag of a special ("special_3"), 0 for any other flag.
+int start_flag_number(const std::string& flag) {
+    if (flag.size() != 9 || flag.compare(0, 8, "special_") != 0) return 0;
+    const char n = flag[8];
+    return n >= '1' && n <= '4' ? n - '0' : 0;
+}
+
 void run_handovers(Fighter& f, const std::vector<Handover>& list) {
     for (const Handover& h : list) {
         if (!h.from.empty() && !eng::eq(flag_or_zero(f, h.from), 1)) continue;
@@ -74,6 +81,14 @@ bool guards_hold(const Fighter& f, unsigned g) {
     return true;
 }
 
+bool fall_hits_score(const Fighter& f) {
+    const SpecialMoves* moves = find_specials(f.ch.key);
+    if (!moves || f.last_special == 0) return false;
+    for (int n : moves->fall_only)
+        if (n == f.last_special) return true;
+    return false;
+}
+
 // ---------------------------------------------------------------- the blocks
 
 namespace {
@@ -96,6 +111,7 @@ void special_blocks(Fighter& f) {
         if (!eng::eq(flag_or_zero(f, p.flag), 1)) continue;
         const unsigned g = p.guards | (f.is_player() ? p.player_extra : p.ai_extra);
         if (!guards_hold(f, g)) continue;
+        if (const int n = start_flag_number(p.flag)) f.last_special = n;
         p.body(f);
     }
     if (eng::eq(f.defeat, 1) && special_under_way(f)) lift_at_defeat(f, *moves);

@@ -57,6 +57,10 @@ struct SpecialMoves {
     // with the defeated caster and may clean up more in its own hook.
     std::vector<std::string> defeat_removes;
     std::function<void(Fighter&)> on_defeat;
+    // The specials (1 to 4) whose blows are all fall hitboxes, with no special hitbox
+    // anywhere in them: their fall hitboxes also cost the victim the caster's
+    // special_damage (see hurt.h). The fall hitboxes of every other special cost nothing.
+    std::vector<int> fall_only;
 };
 
 // Registers the specials of a character key (before a fight; both sides share them).
@@ -69,6 +73,10 @@ double& flag(Fighter& f, const std::string& name);
 // 0 for a name the character does not declare.
 double flag_or_zero(const Fighter& f, const std::string& name);
 bool guards_hold(const Fighter& f, unsigned guards);
+// Whether the fighter's fall hitboxes cost their victim its special_damage: the special
+// whose start phase ran last (the one whose special_damage is in force) is one of its
+// character's fall_only specials.
+bool fall_hits_score(const Fighter& f);
 // Run by the machine after the phases while a defeated fighter still has a special under
 // way: special_true and cam_shake go to 0 (and the tint, when the special was staged),
 // the listed effects are removed and the character's hook runs.

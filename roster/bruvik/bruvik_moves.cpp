@@ -212,6 +212,7 @@ SpecialMoves bruvik_moves() {
         {.from = "special_3_1", .to = "special_3_2"},
         {.from = "special_4_1", .to = "special_4_2"},
     };
+    m.fall_only = {1, 3};  // the dog ambush and the wolf end in a fall hitbox alone
     return m;
 }
 

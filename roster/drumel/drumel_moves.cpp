@@ -249,6 +249,7 @@ SpecialMoves drumel_moves() {
     // the screen; none of it may outlive a defeated drumel.
     m.defeat_removes = {"drumel_brelloc", "drumel_halvorn"};
     m.on_defeat = [](Fighter& f) { flag(f, "drumel_halvorn") = 0; };
+    m.fall_only = {1};  // the fire breath fells without a special hitbox
     return m;
 }
 

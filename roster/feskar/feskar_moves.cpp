@@ -321,6 +321,7 @@ SpecialMoves feskar_moves() {
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};
     m.defeat_removes = {"feskar_sword_1", "feskar_sword_2", "feskar_big_snake_1", "feskar_big_snake_2"};
+    m.fall_only = {1, 3};  // the hidden snakes and the sword tip fell without a special hitbox
     return m;
 }
 

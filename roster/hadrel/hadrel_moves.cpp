@@ -198,6 +198,7 @@ SpecialMoves hadrel_moves() {
     };
     // The clay explosion would still fell the winner after the knock-out.
     m.defeat_removes = {"hadrel_explosion"};
+    m.fall_only = {1, 2, 3};  // the explosion, the figure and the bird end in fall hitboxes alone
     return m;
 }
 

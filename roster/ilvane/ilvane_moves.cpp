@@ -197,6 +197,7 @@ SpecialMoves ilvane_moves() {
                 {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};
+    m.fall_only = {1, 3, 4};  // the spear, the shuriken and the paper dance end in fall hitboxes alone
     return m;
 }
 

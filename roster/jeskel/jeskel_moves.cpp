@@ -445,6 +445,7 @@ SpecialMoves jeskel_moves() {
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_1", .to = "special_3_2"}};
     m.on_defeat = clean_up_at_defeat;
+    m.fall_only = {1};  // the flying-mark strike fells without a special hitbox
     return m;
 }
 

@@ -266,6 +266,7 @@ SpecialMoves kelmor_moves() {
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};
+    m.fall_only = {1, 4};  // the fire breath and the lightning strike fell without a special hitbox
     return m;
 }
 

@@ -221,6 +221,7 @@ SpecialMoves ombrel_moves() {
         {.from = "special_3_1", .to = "special_3_2"},
         {.from = "special_4_1", .to = "special_4_2"},
     };
+    m.fall_only = {1, 3};  // the ground strike and the ground quake fell without a special hitbox
     return m;
 }
 

@@ -213,6 +213,7 @@ SpecialMoves plovin_moves() {
     };
     // The springing shadow would still fell the winner after the knock-out.
     m.defeat_removes = {"plovin_shadow_1"};
+    m.fall_only = {1, 3, 4};  // the shadow strike, the bind and the gathering end in fall hitboxes alone
     return m;
 }
 

@@ -267,6 +267,7 @@ SpecialMoves qorran_moves() {
     m.timer5 = {{.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
                 {.from = "special_3_2", .to = "special_3_3"},
                 {.from = "special_4_2", .to = "special_4_3"}};
+    m.fall_only = {1};  // the rotation fells without a special hitbox
     return m;
 }
 

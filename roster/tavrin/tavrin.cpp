@@ -1,5 +1,6 @@
 // tavrin, the model character: the template values of every pose, sound and table.
 #include "core/character.h"
+#include "core/combat/combat_table.h"
 
 namespace game {
 
@@ -23,19 +24,17 @@ Character make_tavrin() {
     c.victory_voice = "snd_tavrin_victory";
     c.victory_hold_needs_loser_out = true;
 
-    c.hits[0] = {7, {13, 16, 0.5}, 14, 18, 0, 1, {"snd_tavrin_combo", "snd_tavrin_combo_1"}};
-    c.hits[1] = {12, {17, 23, 0.4}, 19, 18, 0, 2, {"snd_tavrin_combo", "snd_tavrin_combo_1"}};
-    c.hits[2] = {18, {24, 30, 0.3}, 27, 18, 0, 3, {"snd_tavrin_combo", "snd_tavrin_combo_2"}};
+    // The three hits: frames, hit frame, the hitbox 18 px ahead, lunges 1, 2 and 3. The clone
+    // swings these same hits (core/clone.cpp).
+    c.hits[0] = {.anim = {13, 16, 0.5}, .hit_frame = 14, .ahead = 18, .lunge = 1};
+    c.hits[1] = {.anim = {17, 23, 0.4}, .hit_frame = 19, .ahead = 18, .lunge = 2};
+    c.hits[2] = {.anim = {24, 30, 0.3}, .hit_frame = 27, .ahead = 18, .lunge = 3};
+    // Durations 7/12/18, swing sounds and voices, hurt and knock-down voices, the charge
+    // voice a hit stops, the block spark, key-handler variant A and the computer side's
+    // hurt and timer-3 variants come from the fight table.
+    apply_combat_table(c);
 
-    c.hurt_voices = {"snd_tavrin_hurt_1", "snd_tavrin_hurt_2", "snd_tavrin_hurt_3"};
-    c.knockdown_voices = {"snd_tavrin_special_hurt_1", "snd_tavrin_special_hurt_2"};
-    c.hit_stops_charge_voice = true;
-    c.block_spark_ahead = 10;
-
-    c.key_variant = 'A';
     c.ai_faces_while_charging = true;
-    c.ai_timer3_stops = true;
-    c.ai_knockdown_ignores_guard = true;
     return c;
 }
 

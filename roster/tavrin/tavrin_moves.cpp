@@ -199,6 +199,7 @@ SpecialMoves tavrin_moves() {
     };
     m.timer5 = {{.from = "special_2_1", .to = "special_2_2"}, {.from = "special_3_1", .to = "special_3_2"}};
     m.timer4 = {{.from = "", .to = "special_4_2"}};
+    m.fall_only = {4};  // the spiral barrage fells with its blasts alone
     return m;
 }
 

@@ -183,6 +183,7 @@ SpecialMoves wenlo_moves() {
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};
+    m.fall_only = {2, 3, 4};  // the lion, the snake bind and the lion and bird end in a fall hitbox alone
     return m;
 }
 

@@ -239,6 +239,7 @@ SpecialMoves yoreth_moves() {
     };
     // The gatherings and the held figures would stand until the room ends.
     m.defeat_removes = {"yoreth_morvath", "yoreth_lurnel", "yoreth_ressak", "yoreth_brannoch", "yoreth_brannoch_glow"};
+    m.fall_only = {1};  // the push wave fells without a special hitbox
     return m;
 }
 

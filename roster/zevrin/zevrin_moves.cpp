@@ -232,6 +232,7 @@ SpecialMoves zevrin_moves() {
     };
     // The spikes would still fell the winner after the knock-out.
     m.defeat_removes = {"zevrin_galvorn_3", "zevrin_galvorn_4", "zevrin_brivel"};
+    m.fall_only = {1};  // the wood spikes fell without a special hitbox
     return m;
 }
 

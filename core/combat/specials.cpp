@@ -9,6 +9,7 @@
 #include "core/character.h"
 #include "core/combat/hooks.h"
 #include "core/combat/special_effect.h"
+#include "core/combat/start_flags.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -92,12 +93,23 @@ bool special_under_way(const Fighter& f) {
 void special_blocks(Fighter& f) {
     const SpecialMoves* moves = find_specials(f.ch.key);
     if (!moves) return;
+    Fighter::StartBook& book = f.starts;
     for (const Phase& p : moves->phases) {
         if (!eng::eq(flag_or_zero(f, p.flag), 1)) continue;
         const unsigned g = p.guards | (f.is_player() ? p.player_extra : p.ai_extra);
         if (!guards_hold(f, g)) continue;
+        // Which start phase runs, so that a smoke it makes ends it as its hand-on and
+        // not as a drop, and so that a later drop knows it had raised its settings.
+        const int start = start_flag_number(p.flag);
+        if (start) book.started |= 1u << start;
+        book.running_start = start;
         p.body(f);
+        book.running_start = 0;
     }
+    const double starts[] = {f.special_1, f.special_2, f.special_3, f.special_4};
+    for (int n = 1; n <= 4; ++n)
+        if (!eng::eq(starts[n - 1], 1)) book.started &= ~(1u << n);
+    settle_dropped_starts(f, *moves);
     if (eng::eq(f.defeat, 1) && special_under_way(f)) lift_at_defeat(f, *moves);
 }
 
@@ -160,11 +172,11 @@ void special_key(Fighter& f) {
         for (const auto& b : c.busy) busy = busy || eng::eq(flag_or_zero(f, b), 1);
         if (busy) continue;
         pay_special(f, n, kSpecialCost[n]);
-        if (!variant_b && n == 1) {
-            f.special = "sasasa";  // matches no sequence until timer 3 empties it
-        } else {
+        if (payment_takes_control(f, n)) {
             f.xspeed = 0;
             if (opp) opp->control = 0;
+        } else {
+            f.special = "sasasa";  // matches no sequence until timer 3 empties it
         }
     }
 }

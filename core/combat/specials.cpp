@@ -191,10 +191,15 @@ void snap_to_opponent(Fighter& f, double offset) {
     if (const Fighter* o = f.opponent()) f.x = o->x - offset * f.facing();
 }
 
+double toward_opponent(const Fighter& f) {
+    const Fighter* o = f.opponent();
+    return o ? eng::sign(o->x - f.x + 0.1) : f.facing();
+}
+
 bool rush_in(Fighter& f, double run_frame, double speed) {
     if (eng::gt(gap_to_opponent(f), kRushReach)) {
         hold_frame(f, run_frame);
-        f.xspeed = speed * f.facing();
+        f.xspeed = speed * toward_opponent(f);
         return false;
     }
     return true;
@@ -238,11 +243,7 @@ void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
 bool run_at_opponent(Fighter& f) {
     if (eng::lt(gap_to_opponent(f), 35)) return true;
     anim_numbs(f, 4, 9, 0.3);
-    // Toward the opponent, which is the facing in every ordinary case. A special started
-    // while knocked down keeps the facing of the fall, and running along it could carry
-    // the fighter away for ever, the leash holding it, the opponent without control.
-    const Fighter* o = f.opponent();
-    f.xspeed = 110 * (o ? eng::sign(o->x - f.x + 0.1) : f.facing());
+    f.xspeed = 110 * toward_opponent(f);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/anim.h"
+#include "core/combat/start_flags.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -77,9 +78,13 @@ public:
             if (f) xscale = f->facing();
         }
         if (f && spec_.clears) {
-            // Clearing the start flags ends the start phase of the special that made the puff.
-            f->special_1 = f->special_2 = f->special_4 = 0;
-            if (spec_.clears == 1 && side == Side::enemy) f->special_3 = 0;
+            // Clearing the start flags ends the start phase of the special that made the puff;
+            // any other special whose flag goes with them is dropped (drop_start_flags).
+            if (spec_.clears == 1 && side == Side::enemy) {
+                drop_start_flags(*f, {1, 2, 3, 4});
+            } else {
+                drop_start_flags(*f, {1, 2, 4});
+            }
         }
     }
 

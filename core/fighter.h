@@ -152,6 +152,15 @@ public:
     int last_special = 0;        // special whose start phase ran last, 1 to 4 (0 = none yet):
                                  // the one whose special_damage is in force
 
+    // --- the special machine's bookkeeping of start flags cleared from outside their
+    // special (core/combat/start_flags.cpp); not part of the record, not traced
+    struct StartBook {
+        unsigned started = 0;       // bit n: the start phase of special n has run while its flag is 1
+        int running_start = 0;      // the special whose start phase the machine runs now, 0 none
+        bool owes_control = false;  // a dropped start had taken the opponent's control
+        bool left_raised = false;   // a dropped start phase had run: what it raised has no owner
+    } starts;
+
     // --- facing and relations
     double facing() const { return xscale; }
     void set_facing(double f) { xscale = f; }

@@ -359,12 +359,27 @@ double gap(const Box& a, const Box& b) {
 
 double World::distance(const Instance& self, TypeId t) const {
     if (t < 0) return kFar;
-    const Box mine = self.box();
-    if (!mine.valid) return kFar;
+    const Box& mine = self.box();
+    return mine.valid ? nearest_gap(self, mine, t) : kFar;
+}
+
+double World::distance_swept(const Instance& self, double px, double py, TypeId t) const {
+    if (t < 0) return kFar;
+    Box mine = self.box();
+    const Box there = self.box_at(px, py);
+    if (!mine.valid || !there.valid) return kFar;
+    mine.left = std::min(mine.left, there.left);
+    mine.top = std::min(mine.top, there.top);
+    mine.right = std::max(mine.right, there.right);
+    mine.bottom = std::max(mine.bottom, there.bottom);
+    return nearest_gap(self, mine, t);
+}
+
+double World::nearest_gap(const Instance& self, const Box& mine, TypeId t) const {
     double best = kFar;
     for (Instance* p : by_type_[t]) {
         if (p == &self || !p->alive_ || !p->active_) continue;
-        const Box other = p->box();
+        const Box& other = p->box();
         if (other.valid) best = std::min(best, gap(mine, other));
     }
     return best;

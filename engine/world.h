@@ -149,6 +149,10 @@ public:
     // Gap between the boxes of `self` and the nearest instance of t other than self: 0 when
     // touching or overlapping, kFar when there is none or a box is missing.
     double distance(const Instance& self, TypeId t) const;
+    // The same gap for the box that `self` sweeps on its way to (px, py): the box spanning
+    // its boxes here and there, so that a step which would carry it past an instance reads
+    // the gap at the passing (0 where the two are level).
+    double distance_swept(const Instance& self, double px, double py, TypeId t) const;
     // Would `self`, moved to (px, py), overlap an instance of t other than itself?
     bool meeting(const Instance& self, double px, double py, TypeId t) const;
     // Deactivates every instance but `keep` and types that are never deactivated.
@@ -179,6 +183,8 @@ public:
     std::function<void()> after_draw;
 
 private:
+    // Gap between `mine` and the box of the nearest instance of t other than self.
+    double nearest_gap(const Instance& self, const Box& mine, TypeId t) const;
     struct TypeRec {
         TypeDef def;
         TypeId parent = kNone;

@@ -251,6 +251,38 @@ TEST(BruvikSpecials, WolfSnapsWithinTenOrForty) {
     }
 }
 
+// The wolf's 60 px steps never carry it past an opponent standing in its way: from
+// fighters touching to 180 px apart, on both sides, it is set on its target before the
+// opponent, strikes there and ends by itself, never beyond the opponent or off the stage.
+TEST(BruvikSpecials, WolfStrikesAnOpponentAtEveryGap) {
+    for (Side s : {Side::player, Side::enemy}) {
+        for (double gap = 0; gap <= 180; gap += 4) {
+            SCOPED_TRACE(std::string(s == Side::player ? "player" : "computer") + " gap " + std::to_string(int(gap)));
+            BruvikFight d;
+            Fighter& a = d.side(s);
+            Fighter& v = d.side(game::other(s));
+            d.place_enemy_ahead(gap);
+            ASSERT_NEAR(d.gap(), gap, 1e-9);
+            d.start(s, 3);
+            const std::string wolf = BruvikFight::effect(s, "bruvik_wolf");
+            for (int i = 0; i < 40 && d.count(wolf) == 0; ++i) d.step();
+            ASSERT_EQ(d.count(wolf), 1);
+            const auto* w = static_cast<const game::SpecialEffect*>(d.first(wolf));
+            const int id = w->id;
+            bool struck = false, beyond = false;
+            int life = 0;
+            while (d.count(wolf) == 1 && d.first(wolf)->id == id && life < 40) {
+                struck = struck || (w->animation_start == 7 && w->x == v.x - 10 * a.facing());
+                beyond = beyond || (w->x - v.x) * a.facing() > 0;
+                d.step(), ++life;
+            }
+            EXPECT_TRUE(struck) << "the wolf strikes the opponent";
+            EXPECT_FALSE(beyond) << "it never runs past the opponent";
+            EXPECT_LT(life, 12) << "it ends by itself after its strike";
+        }
+    }
+}
+
 // A wolf that misses the opponent (it went behind bruvik) runs out of the room and ends
 // there; the special still ends and fells the opponent where it stands.
 TEST(BruvikSpecials, WolfThatMissesEndsOutsideTheRoom) {

@@ -311,8 +311,6 @@ TEST(QorranSpecials, RunThenOneStrikeOnTheCircle) {
         }
 }
 
-// The barrage: every step of phase 4_3 the caster is put 35 px before the opponent and
-// strikes; both hit sounds come back with a swing whenever they have ended.
 // A special started while knocked down keeps the facing of the fall. Facing away from the
 // opponent, the run-in still goes toward it and the special goes on; along the facing it
 // would run away for ever, the leash holding it and the opponent without control.
@@ -332,6 +330,8 @@ TEST(QorranSpecials, RunInFromAFallFacingAwayStillReachesTheOpponent) {
     EXPECT_EQ(game::flag(a, "special_3"), 0) << "the run-in must hand on";
 }
 
+// The barrage: every step of phase 4_3 the caster is put 35 px before the opponent and
+// strikes; both hit sounds come back with a swing whenever they have ended.
 TEST(QorranSpecials, BarrageStrikesEveryStepOfItsPhase) {
     for (Side s : {Side::player, Side::enemy}) {
         SCOPED_TRACE(int(s));

@@ -94,4 +94,12 @@ bool while_staged(const Fighter& f) { return eng::eq(f.special_true, 1); }
 
 void destroy_effects(Fighter& f, const std::string& kind) { f.world().destroy_all(f.world().type(f.own_type(kind))); }
 
+bool ending_effect_alive(const Fighter& f) {
+    for (const auto& i : f.world().instances()) {
+        const auto* e = dynamic_cast<const SpecialEffect*>(i.get());
+        if (e && e->alive() && e->side == f.side && e->spec.ends_special) return true;
+    }
+    return false;
+}
+
 }  // namespace game

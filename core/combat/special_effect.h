@@ -103,5 +103,7 @@ bool while_staged(const Fighter& f);
 
 // Removes every instance of the fighter's side's effect kind (the end of a phase).
 void destroy_effects(Fighter& f, const std::string& kind);
+// Whether an effect of the fighter's side lives whose end ends its staged special.
+bool ending_effect_alive(const Fighter& f);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "core/character.h"
 #include "core/combat/hooks.h"
 #include "core/combat/special_effect.h"
+#include "core/combat/start_flags.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -30,13 +31,6 @@ double* builtin_flag(Fighter& f, const std::string& name) {
     if (name == "special_true") return &f.special_true;
     if (name == "cam_shake") return &f.cam_shake;
     return nullptr;
-}
-
-// 1 to 4 for the start flag of a special ("special_3"), 0 for any other flag.
-int start_flag_number(const std::string& flag) {
-    if (flag.size() != 9 || flag.compare(0, 8, "special_") != 0) return 0;
-    const char n = flag[8];
-    return n >= '1' && n <= '4' ? n - '0' : 0;
 }
 
 void run_handovers(Fighter& f, const std::vector<Handover>& list) {
@@ -107,13 +101,26 @@ bool special_under_way(const Fighter& f) {
 void special_blocks(Fighter& f) {
     const SpecialMoves* moves = find_specials(f.ch.key);
     if (!moves) return;
+    Fighter::StartBook& book = f.starts;
     for (const Phase& p : moves->phases) {
         if (!eng::eq(flag_or_zero(f, p.flag), 1)) continue;
         const unsigned g = p.guards | (f.is_player() ? p.player_extra : p.ai_extra);
         if (!guards_hold(f, g)) continue;
-        if (const int n = start_flag_number(p.flag)) f.last_special = n;
+        // Which start phase runs, so that a smoke it makes ends it as its hand-on and
+        // not as a drop, and so that a later drop knows it had raised its settings.
+        const int start = start_flag_number(p.flag);
+        if (start) {
+            book.started |= 1u << start;
+            f.last_special = start;
+        }
+        book.running_start = start;
         p.body(f);
+        book.running_start = 0;
     }
+    const double starts[] = {f.special_1, f.special_2, f.special_3, f.special_4};
+    for (int n = 1; n <= 4; ++n)
+        if (!eng::eq(starts[n - 1], 1)) book.started &= ~(1u << n);
+    settle_dropped_starts(f, *moves);
     if (eng::eq(f.defeat, 1) && special_under_way(f)) lift_at_defeat(f, *moves);
 }
 
@@ -176,11 +183,11 @@ void special_key(Fighter& f) {
         for (const auto& b : c.busy) busy = busy || eng::eq(flag_or_zero(f, b), 1);
         if (busy) continue;
         pay_special(f, n, kSpecialCost[n]);
-        if (!variant_b && n == 1) {
-            f.special = "sasasa";  // matches no sequence until timer 3 empties it
-        } else {
+        if (payment_takes_control(f, n)) {
             f.xspeed = 0;
             if (opp) opp->control = 0;
+        } else {
+            f.special = "sasasa";  // matches no sequence until timer 3 empties it
         }
     }
 }
@@ -195,10 +202,15 @@ void snap_to_opponent(Fighter& f, double offset) {
     if (const Fighter* o = f.opponent()) f.x = o->x - offset * f.facing();
 }
 
+double toward_opponent(const Fighter& f) {
+    const Fighter* o = f.opponent();
+    return o ? eng::sign(o->x - f.x + 0.1) : f.facing();
+}
+
 bool rush_in(Fighter& f, double run_frame, double speed) {
     if (eng::gt(gap_to_opponent(f), kRushReach)) {
         hold_frame(f, run_frame);
-        f.xspeed = speed * f.facing();
+        f.xspeed = speed * toward_opponent(f);
         return false;
     }
     return true;
@@ -242,11 +254,7 @@ void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
 bool run_at_opponent(Fighter& f) {
     if (eng::lt(gap_to_opponent(f), 35)) return true;
     anim_numbs(f, 4, 9, 0.3);
-    // Toward the opponent, which is the facing in every ordinary case. A special started
-    // while knocked down keeps the facing of the fall, and running along it could carry
-    // the fighter away for ever, the leash holding it, the opponent without control.
-    const Fighter* o = f.opponent();
-    f.xspeed = 110 * (o ? eng::sign(o->x - f.x + 0.1) : f.facing());
+    f.xspeed = 110 * toward_opponent(f);
     return false;
 }
 

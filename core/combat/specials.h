@@ -98,8 +98,13 @@ void snap_to_opponent(Fighter& f, double offset = 55);
 // The reach of every rush: beyond it the fighter runs, within it (exactly at it too) it
 // snaps and strikes, so no rush can stall at the threshold.
 inline constexpr double kRushReach = 110;
+// The way to the opponent along x: +1 when it stands to the right (or at the same x), -1
+// when to the left; the facing while there is none. Rushes run this way and not along the
+// facing, which a special started while knocked down keeps from the fall: facing away, a
+// rush along it would run to the wall and never end, the opponent left without control.
+double toward_opponent(const Fighter& f);
 // The run half of a rush: beyond the reach, hold `run_frame` and run at `speed` px per
-// step along the facing, and answer false. Within the reach answer true (the caller then
+// step toward the opponent, and answer false. Within the reach answer true (the caller then
 // chooses its pose, snaps and strikes).
 bool rush_in(Fighter& f, double run_frame, double speed = 110);
 // The strike step of a rush: put `offset` px from the opponent, a special hitbox 30 px

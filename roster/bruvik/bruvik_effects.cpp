@@ -51,9 +51,12 @@ const EffectSpec& wolf_spec() {
 
 // Runs 60 px a step along its facing until its box comes within the snap gap of the
 // opponent's box, is then set on its target (10 px before the opponent on its fighter's
-// side) and strikes: frames 7-10, ending when the counter reads 10. A wolf that has run
-// out of the room without meeting the opponent (it passed under a jump) can never come
-// back, so it ends there.
+// side) and strikes: frames 7-10, ending when the counter reads 10. The gap is tested
+// before each step, and a step that would carry the wolf past the opponent's box without
+// a test finding it within the gap counts as reaching it: a 60 px step is longer than the
+// gap, and an opponent close by would otherwise be run past and never struck. A wolf that
+// has run out of the room without meeting the opponent (it passed under a jump) can never
+// come back, so it ends there.
 class Wolf : public SpecialEffect {
 public:
     explicit Wolf(Side s) : SpecialEffect(s, wolf_spec()) {}
@@ -66,15 +69,19 @@ public:
         const bool has_target = opp != nullptr;
         const double target = has_target ? opp->x - 10 * face : x;
         const bool running = !has_target || !eng::eq(x, target);
+        eng::World& w = world();
+        const eng::TypeId opponents = w.type(side_names(other(side)).parent);
+        const auto reaches = [&](double to_x) {
+            return has_target && eng::lt(w.distance_swept(*this, to_x, y, opponents), wolf_snap_gap(side));
+        };
         if (running) {
             anim_numbs(*this, 0, 6, 0.5);
-            x += 60 * facing();
+            const double next = x + 60 * facing();
+            x = reaches(next) ? target : next;
         } else {
             anim_numbs(*this, 7, 10, 0.5);
         }
-        eng::World& w = world();
-        if (has_target && eng::lt(w.distance(*this, w.type(side_names(other(side)).parent)), wolf_snap_gap(side)))
-            x = target;
+        if (reaches(x)) x = target;
         if (at_frame(*this, 10)) destroy();
     }
 

@@ -85,7 +85,7 @@ void special_2_2(Fighter& f) {
         if (f.is_player()) {
             snap_to_opponent(f, 35);
         } else {
-            f.xspeed = 110 * f.facing();
+            f.xspeed = 110 * toward_opponent(f);
         }
     }
     if (gt(gap_to_opponent(f), kRushReach)) return;

@@ -89,7 +89,7 @@ void special_2_2(Fighter& f) {
         if (f.is_player()) {
             snap_to_opponent(f, kRushGap);
         } else {
-            f.xspeed = kRushReach * f.facing();  // the computer side runs at the player
+            f.xspeed = kRushReach * toward_opponent(f);  // the computer side runs at the player
         }
     }
     // Measured again; a gap of exactly the reach strikes, so the rush cannot stall.

@@ -81,7 +81,7 @@ void special_2_2(Fighter& f) {
     const double d = gap_to_opponent(f);
     if (eng::gt(d, kRushReach)) {
         anim_numbs(f, 4, 9, 0.3);
-        f.xspeed = 110 * f.facing();
+        f.xspeed = 110 * toward_opponent(f);
         return;
     }
     if (eng::lt(d, 35)) {

@@ -207,7 +207,7 @@ void special_4_1(Fighter& f) {
 }
 
 void special_4_2(Fighter& f) {
-    if (gt(gap_to_opponent(f), 110)) f.xspeed = 110 * f.facing();
+    if (gt(gap_to_opponent(f), 110)) f.xspeed = 110 * toward_opponent(f);
     hold_frame(f, 142);
     lay_palm_circle(f);
     voices_together(f, {"snd_sorvel_special_quelt", "snd_sorvel_special_4_1"});

@@ -92,7 +92,7 @@ void special_2_2(Fighter& f) {
     const double gap = gap_to_opponent(f);
     if (gt(gap, kRushReach)) {
         anim_numbs(f, 4, 9, 0.3);
-        f.xspeed = 110 * f.facing();
+        f.xspeed = 110 * toward_opponent(f);
         return;
     }
     anim_numbs(f, 4, 9, 0.3);

@@ -162,6 +162,32 @@ TEST(Geometry, DistancesAndOffsetsUseRealBoxEdges) {
     EXPECT_DOUBLE_EQ(a->box().right, 60);
 }
 
+// The gap of the box an instance sweeps on its way somewhere: a step past another box
+// reads 0 where the two are level and the gap of the passing where they are not; a step
+// that stops short reads the gap at its end; no step reads the plain distance.
+TEST(Geometry, SweptGapCoversTheWholeStep) {
+    TestWorld t;
+    t.probe_type("runner");
+    t.probe_type("post");
+    t.w.start_in(t.w.room("rm_a"));
+    Probe* a = t.make("runner", 50, 50);  // box 45..55 x 45..55
+    t.make("post", 100, 50);              // box 95..105: gap 40
+    const eng::TypeId post = t.w.type("post");
+    const struct {
+        double to_x, to_y, gap;
+    } cases[] = {
+        {50, 50, 40},    // no step
+        {80, 50, 10},    // stops 10 short
+        {160, 50, 0},    // past it, level
+        {160, 30, 0},    // past it on a slant: the box spanning both ends still meets it
+        {-60, 50, 40},   // away from it
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(t.w.distance_swept(*a, c.to_x, c.to_y, post), c.gap) << c.to_x;
+    a->y = 20;  // box 15..25: 20 px above the post's 45..55
+    EXPECT_DOUBLE_EQ(t.w.distance_swept(*a, 160, 20, post), 20) << "passes over it";
+    EXPECT_DOUBLE_EQ(a->x, 50) << "the instance itself does not move";
+}
+
 TEST(Types, ParentReachesChildrenForExistsWritesAndCollisions) {
     TestWorld t;
     t.probe_type("hitbox_pa");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/args.h"
+#include "art/backdrop.h"
 #include "art/figure.h"
 
 namespace art {
@@ -335,32 +336,10 @@ void button(Canvas& c, const Args& a, int frame, CaptionFont* font) {
     caption(c, font, text, w / 2, h / 2, static_cast<int>(h * 0.55), rgb(0xffffff), w * 0.9);
 }
 
-struct StageLook {
-    uint32_t sky_top, sky_bottom, ground, hills;
-};
-constexpr StageLook kStageLooks[] = {
-    {0x6aa8e8, 0xc8e4f8, 0x5c8c3c, 0x4a7a50}, {0x3a2e4a, 0x7a6070, 0x4a3a30, 0x2a2230}, {0x58b0d0, 0xd0f0e0, 0x3c9c4c, 0x2c6c3c},
-    {0x301810, 0x804020, 0x3a2a20, 0x201008}, {0x908878, 0xd8c8a0, 0x8c7050, 0x6c5440}, {0x78b8f0, 0xf0e0c0, 0x9c8060, 0x7c6450},
-    {0x080c28, 0x283060, 0x403848, 0x202030},
-};
-
+// A stage picture: the stage's own place, seen as the fight opens, with its name.
 void stage(Canvas& c, const Args& a, int frame, CaptionFont* font) {
     const double w = c.width(), h = c.height();
-    const StageLook& s = kStageLooks[frame % 7];
-    for (int y = 0; y < c.height(); ++y) {
-        const double f = y / std::max(1.0, h - 1);
-        const Color top = rgb(s.sky_top), bot = rgb(s.sky_bottom);
-        const Color mix{static_cast<uint8_t>(top.r + (bot.r - top.r) * f), static_cast<uint8_t>(top.g + (bot.g - top.g) * f),
-                        static_cast<uint8_t>(top.b + (bot.b - top.b) * f), 255};
-        c.fill_rect(0, y, w, y + 1, mix);
-    }
-    for (int i = 0; i < 5; ++i) c.fill_ellipse(w * (0.1 + 0.22 * i), h * 0.7, w * 0.16, h * (0.18 + 0.05 * (i % 2)), rgb(s.hills));
-    c.fill_rect(0, h * 0.72, w, h, rgb(s.ground));
-    if (frame == 6) {
-        c.fill_circle(w * 0.8, h * 0.2, h * 0.08, rgb(0xf0f0d0));
-    } else {
-        c.fill_circle(w * 0.82, h * 0.2, h * 0.08, with_alpha(rgb(0xfff4a0), 0.9));
-    }
+    paint_stage(c, frame, carousel_window(c.width(), c.height()));
     c.outline_rect(0, 0, w, h, std::max(2.0, h * 0.02), rgb(0xf0d060));
     const auto names = a.list("names");
     if (!names.empty()) {
@@ -447,7 +426,7 @@ Sheet make_sheet(int fw, int fh, int frames, int max_w) {
 
 bool known_kind(const std::string& k) {
     static const char* const kinds[] = {"fighter", "effect", "hudbar", "hudframe", "portrait", "preview", "touchkey", "button",
-                                        "stage", "panel", "logo", "eye", "overlay", "selection", "solid", "hidden"};
+                                        "stage", "backdrop", "panel", "logo", "eye", "overlay", "selection", "solid", "hidden"};
     return std::find(std::begin(kinds), std::end(kinds), k) != std::end(kinds);
 }
 
@@ -464,6 +443,7 @@ Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sp, int fram
     else if (k == "touchkey") touchkey(c, a, font);
     else if (k == "button") button(c, a, frame, font);
     else if (k == "stage") stage(c, a, frame, font);
+    else if (k == "backdrop") paint_stage(c, static_cast<int>(a.number("stage", 0)), SceneWindow{});
     else if (k == "panel") panel(c, a, frame, font);
     else if (k == "logo") logo(c, a, font);
     else if (k == "eye") eye(c);

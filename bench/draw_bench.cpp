@@ -1,10 +1,13 @@
-// Drawing one stage frame with the SDL window renderer: the stage's instances (two fighters,
-// the HUD, the floor), ten effects drawn additively, and the GUI layer, then the present.
+// Drawing one stage frame with the SDL window renderer: the stage's backdrop (the part in
+// view, floor band included), its instances (two fighters, the HUD), ten effects drawn
+// additively, and the GUI layer, then the present. Also the one-off painting of a stage
+// backdrop, which happens the first time the stage is drawn.
 // Run under Xvfb: xvfb-run -a build/bench/fighter_bench --benchmark_filter=Draw
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "art/generate.h"
 #include "engine/world.h"
 #include "game/game.h"
 #include "game/globals.h"
@@ -55,6 +58,7 @@ void BM_DrawStageFrame(benchmark::State& state) {
     long frame = 0;
     for (auto _ : state) {
         r->begin_frame(fs);
+        w.draw_backdrop();
         for (const auto& i : w.instances())
             if (i->visible) i->on_draw();
         w.draw().set_blend(eng::Blend::additive);
@@ -70,5 +74,20 @@ void BM_DrawStageFrame(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(w.instances().size());
 }
 BENCHMARK(BM_DrawStageFrame)->Unit(benchmark::kMillisecond);
+
+// Painting one stage's backdrop (1400 x 480) from nothing, as its first drawn frame does.
+void BM_DrawPaintBackdrop(benchmark::State& state) {
+    eng::Assets assets;
+    const std::string error = assets.load_manifest(std::string(FIGHTER_SOURCE_DIR) + "/assets/manifest.txt");
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const char* rooms[] = {"training_field", "kavrel_hideout", "verdalis", "feskars_lair", "gorlath", "rocks_day", "rocks_night"};
+    const eng::Sprite& sp = assets.sprite_at(assets.sprite(std::string("spr_backdrop_") + rooms[state.range(0)]));
+    for (auto _ : state) benchmark::DoNotOptimize(art::generate_frame(assets, sp, 0, nullptr));
+    state.SetLabel(sp.name);
+}
+BENCHMARK(BM_DrawPaintBackdrop)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

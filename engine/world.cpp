@@ -143,6 +143,9 @@ std::string World::parse_rooms(const std::string& text, const std::string& file)
             RoomInstanceDef d{w[1], v[0], v[1], 1, 1};
             if (v.size() == 4) d.xscale = v[2], d.yscale = v[3];
             cur.instances.push_back(d);
+        } else if (w[0] == "backdrop") {
+            if (w.size() != 2) return fail("backdrop needs one sprite name");
+            cur.backdrop = w[1];
         } else if (w[0] == "background") {
             auto c = w.size() == 2 ? parse_integer(w[1]) : std::nullopt;
             if (!c) return fail("background needs one colour number");
@@ -222,6 +225,7 @@ void World::leave_room(bool keep) {
 void World::enter_room(RoomId r) {
     room_ = r;
     auto& rec = rooms_[r];
+    backdrop_ = rec.def.backdrop.empty() ? kNone : assets_.sprite(rec.def.backdrop);
     if (rec.persistent && rec.stored) {
         for (auto& p : rec.saved) instances_.push_back(std::move(p));
         rec.saved.clear();
@@ -425,6 +429,18 @@ void World::update_view() {
     view_.y = std::max(0.0, std::min(view_.y, room_height() - view_.h));
 }
 
+void World::draw_backdrop() {
+    if (backdrop_ == kNone) return;
+    double x1 = 0, y1 = 0, x2 = room_width(), y2 = room_height();
+    if (view_.enabled) x1 = view_.x, y1 = view_.y, x2 = view_.x + view_.w, y2 = view_.y + view_.h;
+    // Whole pixels of the sprite, placed where they lie in the room, so the part lines up
+    // with what instances draw however the view's edges fall between pixels.
+    const double w = assets_.sprite_at(backdrop_).width, h = assets_.sprite_at(backdrop_).height;
+    const double l = std::clamp(std::floor(x1), 0.0, w), t = std::clamp(std::floor(y1), 0.0, h);
+    const double r = std::clamp(std::ceil(x2), 0.0, w), b = std::clamp(std::ceil(y2), 0.0, h);
+    draw_.sprite_part(backdrop_, 0, l, t, r - l, b - t, l, t);
+}
+
 void World::run_draw() {
     FrameSetup fs;
     fs.display_w = display_w_, fs.display_h = display_h_;
@@ -436,6 +452,7 @@ void World::run_draw() {
     Renderer* r = draw_.renderer();
     const bool pictures = r && r->wants_pictures();
     if (pictures) r->begin_frame(fs);
+    draw_backdrop();
 
     auto& order = draw_order_;
     order.clear();

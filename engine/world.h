@@ -61,7 +61,8 @@ struct RoomDef {
     std::string name;
     double width = 640, height = 480;
     bool persistent = false;
-    int background = 0;  // colour
+    int background = 0;    // colour
+    std::string backdrop;  // sprite painted behind every instance, "" for none
     ViewDef view;
     std::vector<RoomInstanceDef> instances;
 };
@@ -102,8 +103,8 @@ public:
     int type_count() const { return static_cast<int>(types_.size()); }
 
     // --- rooms
-    // Reads a room file: "room NAME W H [persistent]", then "view ...", "inst TYPE X Y [XS YS]"
-    // and "background COLOUR" lines. Returns "" or "FILE:LINE: problem".
+    // Reads a room file: "room NAME W H [persistent]", then "view ...", "inst TYPE X Y [XS YS]",
+    // "background COLOUR" and "backdrop SPRITE" lines. Returns "" or "FILE:LINE: problem".
     std::string load_rooms(const std::string& path);
     std::string parse_rooms(const std::string& text, const std::string& file);
     RoomId add_room(RoomDef def);
@@ -122,6 +123,9 @@ public:
     const std::string& room_name() const;
     double room_width() const;
     double room_height() const;
+    // Draws frame 0 of the room's backdrop sprite in room pixels, before every instance: only
+    // the part under view 0 (the whole room without a view). Nothing when the room has none.
+    void draw_backdrop();
     void set_room_persistent(RoomId r, bool on) { rooms_[r].persistent = on; }
     bool room_persistent(RoomId r) const { return rooms_[r].persistent; }
     void end_game() { ended_ = true; }
@@ -240,6 +244,7 @@ private:
     int next_id_ = 100000;
 
     RoomId room_ = kNone;
+    SpriteId backdrop_ = kNone;  // the current room's backdrop sprite
     RoomId pending_room_ = kNone;
     bool pending_restart_ = false;
     bool ended_ = false;

@@ -46,6 +46,16 @@ art::Canvas load_png(const std::string& path) {
     return out;
 }
 
+// Whether every pixel of a picture is opaque, or none shows.
+void coverage(const art::Canvas& c, bool& opaque, bool& empty) {
+    opaque = empty = true;
+    const uint8_t* p = c.data();
+    for (size_t i = 3, n = static_cast<size_t>(c.width()) * c.height() * 4; i < n && (opaque || empty); i += 4) {
+        opaque = opaque && p[i] == 255;
+        empty = empty && p[i] == 0;
+    }
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(eng::World& world, GameFont& font, std::string assets_dir)
@@ -99,6 +109,7 @@ SdlRenderer::SheetTex& SdlRenderer::sheet(eng::SpriteId id) {
     art::Canvas strip = load_png(assets_dir_ + "/sprites/" + sp.name + ".png");
     const art::Sheet sh = strip.width() > 0 ? art::sheet_from_strip(strip, sp) : art::generate_sheet(world_.assets(), sp, &font_);
     st.frame_w = sh.frame_w, st.frame_h = sh.frame_h, st.cols = sh.cols;
+    coverage(sh.pixels, st.opaque, st.empty);
     st.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sh.pixels.width(), sh.pixels.height());
     if (st.tex) {
         SDL_UpdateTexture(st.tex, nullptr, sh.pixels.data(), sh.pixels.width() * 4);
@@ -183,6 +194,9 @@ void SdlRenderer::sprite(const eng::SpriteDraw& d) {
     const eng::Sprite& sp = world_.assets().sprite_at(d.sprite);
     SheetTex& st = sheet(d.sprite);
     if (!st.tex) return;
+    // A picture with no visible pixel changes nothing, except where the blend inverts the
+    // destination whatever the source.
+    if (st.empty && blend_ != eng::Blend::inverse_destination) return;
     const int fx = (d.frame % st.cols) * st.frame_w, fy = (d.frame / st.cols) * st.frame_h;
     const double axs = std::abs(d.xscale), ays = std::abs(d.yscale);
     SDL_Rect src;
@@ -212,7 +226,10 @@ void SdlRenderer::sprite(const eng::SpriteDraw& d) {
     const SDL_Color c = color_of(d.color, d.alpha);
     SDL_SetTextureColorMod(st.tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(st.tex, c.a);
-    apply_blend(st.tex);
+    // An opaque picture drawn plainly replaces what is under it: a copy, cheaper than a
+    // blend (a stage backdrop covers the whole view every frame).
+    if (st.opaque && blend_ == eng::Blend::normal && c.a == 255) SDL_SetTextureBlendMode(st.tex, SDL_BLENDMODE_NONE);
+    else apply_blend(st.tex);
     const int flip = (d.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     if (!d.part && d.angle != 0)
         SDL_RenderCopyExF(r_, st.tex, &src, &dst, -d.angle, &centre, static_cast<SDL_RendererFlip>(flip));

@@ -62,6 +62,8 @@ private:
     struct SheetTex {
         SDL_Texture* tex = nullptr;
         int frame_w = 1, frame_h = 1, cols = 1;
+        bool opaque = false;  // every pixel of the sheet is fully opaque
+        bool empty = false;   // no pixel of the sheet shows
     };
     SheetTex& sheet(eng::SpriteId id);
     SDL_Texture* text_texture(const std::string& s, int& w, int& h);

@@ -51,6 +51,15 @@ public:
             ++keyed_into_;
         }
         opp_was_special_ = opp_special;
+        // Hit or knocked down: now and then mash the attack key in a panic, which also
+        // confirms a special whose arrows went in just before the hit.
+        const bool hit = me.hurt > 0 || me.fall == 1;
+        if (hit && !was_hit_ && chance(0.4)) {
+            release_held(w, step);
+            plan_.clear();
+            for (long at = step, i = pick(2, 5); i > 0; --i, at += pick(2, 3)) hold(at, game::kKeyZ, 1);
+        }
+        was_hit_ = hit;
 
         if (plan_.empty()) plan_next(step, me, opp);
         while (!plan_.empty() && plan_.front().step <= step) {
@@ -115,7 +124,8 @@ private:
     }
 
     // Types the arrows of special n (either order the handler takes) from `at`, one press
-    // every other step, then the attack key; returns the step after the last release.
+    // every other step, then the attack key up to 8 steps later (within the 10 steps the
+    // arrows are kept); returns the step after the last release.
     long plan_special(long at, const game::Fighter& me, const game::Fighter& opp, int n) {
         const int d = game::kKeyDown, b = back(me, opp), f = forward(me, opp);
         const bool last = chance(0.5);  // the side arrow first or last
@@ -126,12 +136,13 @@ private:
             case 3: keys = last ? std::vector<int>{d, d, f} : std::vector<int>{f, d, d}; break;
             default: keys = last ? std::vector<int>{d, d, b} : std::vector<int>{b, d, d}; break;
         }
-        keys.push_back(game::kKeyZ);
         for (int code : keys) {
             hold(at, code, 1);
             at += 2;
         }
-        return at;
+        at += pick(0, 6);
+        hold(at, game::kKeyZ, 1);
+        return at + 2;
     }
 
     void plan_next(long at, const game::Fighter& me, const game::Fighter& opp) {
@@ -170,6 +181,7 @@ private:
     std::set<int> held_;
     std::vector<KeyEvent> log_;
     bool opp_was_special_ = false;
+    bool was_hit_ = false;
     long keyed_in_air_ = 0, keyed_into_ = 0;
 };
 

@@ -85,6 +85,7 @@ struct Tally {
     long player_specials[5] = {0, 0, 0, 0, 0};  // start flags the player paid, by special
     long air_specials = 0;        // of those, paid in the air
     long into_specials = 0;       // of those, paid while the opponent was in a special
+    long down_specials = 0;       // of those, paid while staggered or knocked down
     long keyed_in_air = 0, keyed_into = 0;  // specials the player keyed in the air, into the opponent's
     long enemy_specials = 0;
     long longest_without = 0, longest_staged = 0;
@@ -184,6 +185,7 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
                         ++t.player_specials[n];
                         if (f.ground == 0) ++t.air_specials;
                         if (in_special(*e)) ++t.into_specials;
+                        if (f.hurt > 0 || f.fall == 1) ++t.down_specials;
                     }
                 }
                 was_flagged[i][n] = on;
@@ -257,13 +259,13 @@ TEST_P(SoakFight, EveryOpponentScriptedAndIdle) {
         }
     }
     std::printf("soak %s seeds %d-%d: %ld fights, %ld steps, %ld knock-outs, %ld faults; player specials "
-                "%ld/%ld/%ld/%ld (keyed in the air %ld, paid there %ld; keyed into the opponent's %ld, paid %ld), "
+                "%ld/%ld/%ld/%ld (keyed in the air %ld, paid there %ld; keyed into the opponent's %ld, paid %ld; paid while hit %ld), "
                 "%ld computer specials; longest "
                 "without control %ld, longest staged %ld, at most %zu instances; idle knock-outs %ld, mean %ld "
                 "steps, longest %ld\n",
                 key.c_str(), seeds.front(), seeds.back(), t.fights, t.steps, t.knock_outs, faults,
                 t.player_specials[1], t.player_specials[2], t.player_specials[3], t.player_specials[4],
-                t.keyed_in_air, t.air_specials, t.keyed_into, t.into_specials, t.enemy_specials, t.longest_without, t.longest_staged,
+                t.keyed_in_air, t.air_specials, t.keyed_into, t.into_specials, t.down_specials, t.enemy_specials, t.longest_without, t.longest_staged,
                 t.most_instances, t.idle_kos, t.idle_kos ? t.idle_ko_steps_sum / t.idle_kos : 0,
                 t.idle_ko_steps_max);
     std::fputs(log.str().c_str(), stdout);

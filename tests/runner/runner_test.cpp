@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <vector>
 
@@ -31,23 +30,24 @@ struct Listed {
 // The entries of a trace line's "effects" list, in order.
 std::vector<Listed> effects_of(const std::string& line) {
     const auto from = line.find("\"effects\":[");
-    const auto to = line.find(']', from);
-    const std::string list = line.substr(from, to - from);
-    static const std::regex entry(R"re(\{"type":"([^"]+)","x":([-0-9.e+]+),"y":([-0-9.e+]+)\})re");
+    const std::string list = line.substr(from, line.find(']', from) - from);
     std::vector<Listed> out;
-    for (std::sregex_iterator it(list.begin(), list.end(), entry), end; it != end; ++it)
-        out.push_back({(*it)[1], std::stod((*it)[2]), std::stod((*it)[3])});
+    for (auto at = list.find("{\"type\":\""); at != std::string::npos; at = list.find("{\"type\":\"", at + 1)) {
+        const auto name = at + 9, x = list.find("\"x\":", name) + 4, y = list.find("\"y\":", name) + 4;
+        out.push_back({list.substr(name, list.find('"', name) - name), std::stod(list.substr(x)), std::stod(list.substr(y))});
+    }
     return out;
 }
 
 // The "counts" object of a trace line.
 std::map<std::string, int> counts_of(const std::string& line) {
-    const auto from = line.find("\"counts\":{");
+    const auto from = line.find("\"counts\":{") + 10;
     const std::string obj = line.substr(from, line.find('}', from) - from);
-    static const std::regex entry(R"re("([^"]+)":([0-9]+))re");
     std::map<std::string, int> out;
-    for (std::sregex_iterator it(obj.begin(), obj.end(), entry), end; it != end; ++it)
-        if ((*it)[1] != "counts") out[(*it)[1]] = std::stoi((*it)[2]);
+    for (auto at = obj.find('"'); at != std::string::npos; at = obj.find('"', obj.find(':', at))) {
+        const auto end = obj.find('"', at + 1);
+        out[obj.substr(at + 1, end - at - 1)] = std::stoi(obj.substr(end + 2));
+    }
     return out;
 }
 
@@ -131,6 +131,7 @@ TEST(Runner, TraceListsTheEffectsASpecialLays) {
     const std::set<std::string> never = {"tavrin",   "tavrin_AI", "block_pa", "wall",  "screen_controller",
                                          "game_controller", "camera", "control_controller", "pause",
                                          "player_health_and_chakra", "enemy_health_and_chakra"};
+    ASSERT_EQ(counts_of(lines[0])["wall"], 2) << lines[0];
     int smoke_step = -1, clone_step = -1;
     Listed smoke{};
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -5,6 +5,7 @@
 // opponent stands on, on the ground and in the air, and answers a special of the opponent
 // with one of its own. Every key it sends is logged with its step, so a run can be written
 // out as the runner's --input file and replayed.
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -123,10 +124,10 @@ private:
         return opp.x > me.x ? game::kKeyLeft : game::kKeyRight;
     }
 
-    // Types the arrows of special n (either order the handler takes) from `at`, one press
-    // every other step, then the attack key up to 8 steps later (within the 10 steps the
-    // arrows are kept); returns the step after the last release.
-    long plan_special(long at, const game::Fighter& me, const game::Fighter& opp, int n) {
+    // Types the arrows of special n (either order the handler takes) from `at`, a press
+    // every one to three steps (a key pressed twice is let go for a step between), then
+    // the attack key up to 8 steps later (within the 10 steps the arrows are kept).
+    void plan_special(long at, const game::Fighter& me, const game::Fighter& opp, int n) {
         const int d = game::kKeyDown, b = back(me, opp), f = forward(me, opp);
         const bool last = chance(0.5);  // the side arrow first or last
         std::vector<int> keys;
@@ -136,19 +137,21 @@ private:
             case 3: keys = last ? std::vector<int>{d, d, f} : std::vector<int>{f, d, d}; break;
             default: keys = last ? std::vector<int>{d, d, b} : std::vector<int>{b, d, d}; break;
         }
-        for (int code : keys) {
-            hold(at, code, 1);
-            at += 2;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            hold(at, keys[i], 1);
+            const bool again = i + 1 < keys.size() && keys[i + 1] == keys[i];
+            at += std::max(again ? 2 : 1, pick(1, 3));
         }
-        at += pick(0, 6);
-        hold(at, game::kKeyZ, 1);
-        return at + 2;
+        hold(at + pick(0, 6), game::kKeyZ, 1);
     }
 
     void plan_next(long at, const game::Fighter& me, const game::Fighter& opp) {
         const int roll = pick(0, 99);
-        if (roll < 18) {  // walk at the opponent
-            hold(at, forward(me, opp), pick(5, 40));
+        if (roll < 18) {  // walk at the opponent, now and then swinging on the way
+            const int steps = pick(5, 40);
+            hold(at, forward(me, opp), steps);
+            if (chance(0.3))
+                for (long z = at + pick(2, 6); z < at + steps; z += pick(4, 6)) hold(z, game::kKeyZ, 1);
         } else if (roll < 26) {  // back-dash: the key away from the opponent, on the ground
             hold(at, back(me, opp), pick(3, 20));
         } else if (roll < 34) {  // jump, sometimes across with forward held

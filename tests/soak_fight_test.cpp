@@ -15,9 +15,9 @@
 // the fault can be replayed with the command the failure prints.
 //
 // One test per player character, so that the fifteen shards run side by side. The
-// environment variable FIGHTER_SOAK_SEEDS ("7", or a range "1-50") sets the seeds; each
-// seed plays all 450 fights with other stages, modes and keys. scripts/soak runs a wide
-// range.
+// environment variable FIGHTER_SOAK_SEEDS ("7", or a range "1-50") sets the seeds, 1 to 3
+// when unset; each seed plays all 450 fights with other stages, modes and keys.
+// scripts/soak runs a wide range.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -228,10 +228,10 @@ std::string reproduction(const Fight& f, const Outcome& o) {
     return cmd.str();
 }
 
-// The soak seeds from FIGHTER_SOAK_SEEDS: "N" or "FIRST-LAST"; 1 when unset.
+// The soak seeds from FIGHTER_SOAK_SEEDS: "N" or "FIRST-LAST"; 1 to 3 when unset.
 std::vector<int> soak_seeds() {
     const char* env = std::getenv("FIGHTER_SOAK_SEEDS");
-    if (!env || !*env) return {1};
+    if (!env || !*env) return {1, 2, 3};
     int first = 0, last = 0;
     if (std::sscanf(env, "%d-%d", &first, &last) == 2 && first <= last) {
         std::vector<int> out;
@@ -272,10 +272,14 @@ TEST_P(SoakFight, EveryOpponentScriptedAndIdle) {
     EXPECT_EQ(faults, 0) << "see the FAULT lines above";
     // The scripted player did what it is for: it paid every special, and paid some in the
     // air; it keyed some into the opponent's (whose payment mostly takes its control).
-    for (int n = 1; n <= 4; ++n) EXPECT_GT(t.player_specials[n], 0) << "the player never paid special " << n;
-    EXPECT_GT(t.air_specials, 0) << "no special was paid in the air";
-    EXPECT_GT(t.keyed_into, 0) << "no special was keyed into the opponent's";
-    EXPECT_GT(t.enemy_specials, 0);
+    std::vector<std::string> missed;
+    for (int n = 1; n <= 4; ++n)
+        if (t.player_specials[n] == 0) missed.push_back("the player never paid special " + std::to_string(n));
+    if (t.air_specials == 0) missed.push_back("no special was paid in the air");
+    if (t.keyed_into == 0) missed.push_back("no special was keyed into the opponent's");
+    if (t.enemy_specials == 0) missed.push_back("the computer never paid a special");
+    for (const auto& m : missed) std::printf("MISSED %s: %s\n", key.c_str(), m.c_str());
+    EXPECT_TRUE(missed.empty()) << "see the MISSED lines above";
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, SoakFight, testing::Range(0, 15),

@@ -7,7 +7,7 @@
 //     defeated) no fighter is without control for more than 600 steps in a row;
 //   - while the match runs no special stays staged, and no start flag stays paid, for more
 //     than 600 steps in a row;
-//   - the instance count stays bounded;
+//   - the instance count stays bounded; both fighters stay, inside the walls;
 //   - a fighter at 0 hit points in a fight leads to the return to character select;
 //   - a fight against the idle player (not training) ends in a knock-out and the return to
 //     character select.
@@ -44,6 +44,7 @@ constexpr long kMaxWithout = 600;        // steps a running match may leave a fi
 constexpr long kMaxStaged = 600;         // steps a special may stay staged, or paid and waiting
 constexpr size_t kMaxInstances = 300;    // a stage holds 12 instances; effects and clones come and go
 constexpr long kMaxKnockOutReturn = 1500;  // steps from 0 hit points to character select
+constexpr long kMaxInWall = 30;          // steps a fighter may overlap a wall
 constexpr long kScriptedFightSteps = 6000;
 constexpr long kTrainingSteps = 2500;
 constexpr long kIdleFightSteps = 12000;  // the computer must knock the idle player out by then
@@ -115,7 +116,7 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
     testing_support::GameWorld gw(setup);
     eng::World& w = gw.w();
     if (trace) w.after_draw = [&] { trace->push_back(app::trace_line(w, w.steps())); };
-    const eng::TypeId player_pa = w.type("player_pa"), enemy_pa = w.type("enemy_pa");
+    const eng::TypeId player_pa = w.type("player_pa"), enemy_pa = w.type("enemy_pa"), wall = w.type("wall");
     soak_fight::ScriptedPlayer player(fight.seed * 7919 + 17);
 
     const long budget = max_steps ? max_steps
@@ -128,7 +129,8 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
         out.fault_step = s;
     };
     long without[2] = {0, 0}, staged[2] = {0, 0}, paid[2] = {0, 0};
-    long down_since = -1;
+    long down_since = -1, in_wall[2] = {0, 0};
+    bool seen_both = false;
     bool was_flagged[2][5] = {};
     const Fighter* p = nullptr;
     const Fighter* e = nullptr;
@@ -159,7 +161,11 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
         if (w.instances().size() > kMaxInstances) fault(s, std::to_string(w.instances().size()) + " instances");
         p = static_cast<const Fighter*>(w.first(player_pa));
         e = static_cast<const Fighter*>(w.first(enemy_pa));
-        if (!p || !e) continue;
+        if (!p || !e) {
+            if (seen_both) fault(s, "a fighter is gone from the stage");
+            continue;
+        }
+        seen_both = true;
 
         const Fighter* both[2] = {p, e};
         const bool running = game::G().start == 1 && p->hp > 0 && e->hp > 0 && p->defeat == 0 && e->defeat == 0;
@@ -174,6 +180,10 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
             if (without[i] > kMaxWithout) fault(s, who + " without control for over 600 steps");
             if (staged[i] > kMaxStaged) fault(s, who + " special staged for over 600 steps");
             if (paid[i] > kMaxStaged) fault(s, who + " start flag set for over 600 steps");
+            // The walls hold every fighter inside the stage; an overlap is set back at once.
+            if (f.x < 0 || f.x > w.room_width()) fault(s, who + " outside the stage at x " + std::to_string(f.x));
+            in_wall[i] = w.meeting(f, f.x, f.y, wall) ? in_wall[i] + 1 : 0;
+            if (in_wall[i] > kMaxInWall) fault(s, who + " inside a wall for over 30 steps");
             // Specials paid, counted as their start flags rise.
             const double flags[5] = {0, f.special_1, f.special_2, f.special_3, f.special_4};
             for (int n = 1; n <= 4; ++n) {

@@ -6,7 +6,8 @@
 //   - while the match runs (the global start 1, both fighters with hit points and neither
 //     defeated) no fighter is without control for more than 600 steps in a row;
 //   - while the match runs no special stays staged, and no start flag stays paid, for more
-//     than 600 steps in a row;
+//     than 600 steps in a row, nor does a special's camera shake or room tint stay on
+//     that long once no special is paid or staged;
 //   - the instance count stays bounded; both fighters stay, inside the walls;
 //   - a fighter at 0 hit points in a fight leads to the return to character select;
 //   - a fight against the idle player (not training) ends in a knock-out and the return to
@@ -129,7 +130,7 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
         out.fault_step = s;
     };
     long without[2] = {0, 0}, staged[2] = {0, 0}, paid[2] = {0, 0};
-    long down_since = -1, in_wall[2] = {0, 0};
+    long down_since = -1, in_wall[2] = {0, 0}, shaking[2] = {0, 0}, tinted = 0;
     bool seen_both = false;
     bool was_flagged[2][5] = {};
     const Fighter* p = nullptr;
@@ -180,6 +181,9 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
             if (without[i] > kMaxWithout) fault(s, who + " without control for over 600 steps");
             if (staged[i] > kMaxStaged) fault(s, who + " special staged for over 600 steps");
             if (paid[i] > kMaxStaged) fault(s, who + " start flag set for over 600 steps");
+            // A special's leftovers: the camera shake of a fighter in no special.
+            shaking[i] = running && f.cam_shake == 1 && !in_special(f) ? shaking[i] + 1 : 0;
+            if (shaking[i] > kMaxStaged) fault(s, who + " shakes the camera in no special for over 600 steps");
             // The walls hold every fighter inside the stage; an overlap is set back at once.
             if (f.x < 0 || f.x > w.room_width()) fault(s, who + " outside the stage at x " + std::to_string(f.x));
             in_wall[i] = w.meeting(f, f.x, f.y, wall) ? in_wall[i] + 1 : 0;
@@ -201,6 +205,9 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
                 was_flagged[i][n] = on;
             }
         }
+        // ... and the room tint while neither fighter is in a special.
+        tinted = running && game::G().special_alpha > 0 && !in_special(*p) && !in_special(*e) ? tinted + 1 : 0;
+        if (tinted > kMaxStaged) fault(s, "the room tint stays in no special for over 600 steps");
         if (!fight.training && (p->hp <= 0 || e->hp <= 0)) {
             if (down_since < 0) down_since = s;
             if (s - down_since > kMaxKnockOutReturn) fault(s, "0 hit points without a return to character select");

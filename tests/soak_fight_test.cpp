@@ -16,7 +16,7 @@
 // the fault can be replayed with the command the failure prints.
 //
 // One test per player character, so that the fifteen shards run side by side. The
-// environment variable FIGHTER_SOAK_SEEDS ("7", or a range "1-50") sets the seeds, 1 to 3
+// environment variable FIGHTER_SOAK_SEEDS ("7", or a range "1-50") sets the seeds, 1 to 6
 // when unset; each seed plays all 450 fights with other stages, modes and keys.
 // scripts/soak runs a wide range.
 #include <gtest/gtest.h>
@@ -245,10 +245,10 @@ std::string reproduction(const Fight& f, const Outcome& o) {
     return cmd.str();
 }
 
-// The soak seeds from FIGHTER_SOAK_SEEDS: "N" or "FIRST-LAST"; 1 to 3 when unset.
+// The soak seeds from FIGHTER_SOAK_SEEDS: "N" or "FIRST-LAST"; 1 to 6 when unset.
 std::vector<int> soak_seeds() {
     const char* env = std::getenv("FIGHTER_SOAK_SEEDS");
-    if (!env || !*env) return {1, 2, 3};
+    if (!env || !*env) return {1, 2, 3, 4, 5, 6};
     int first = 0, last = 0;
     if (std::sscanf(env, "%d-%d", &first, &last) == 2 && first <= last) {
         std::vector<int> out;

@@ -105,6 +105,34 @@ bool staged_flag(const Fighter& f) { return f.special_1 == 1 || f.special_2 == 1
 // Paid or staged: from the payment to the end of the staged part.
 bool in_special(const Fighter& f) { return staged_flag(f) || f.special_true == 1; }
 
+// Consecutive steps in which a condition has held.
+struct Streak {
+    long n = 0;
+    long operator()(bool holds) { return n = holds ? n + 1 : 0; }
+};
+
+// Counts the specials paid in this step (their start flags rising) into the tally.
+struct PaidSpecials {
+    bool was[2][5] = {};
+    void count(int side, const Fighter& f, const Fighter& opp, Tally& t) {
+        const double flags[5] = {0, f.special_1, f.special_2, f.special_3, f.special_4};
+        for (int n = 1; n <= 4; ++n) {
+            const bool on = flags[n] == 1;
+            if (on && !was[side][n]) {
+                if (side == 1) {
+                    ++t.enemy_specials;
+                } else {
+                    ++t.player_specials[n];
+                    if (f.ground == 0) ++t.air_specials;
+                    if (in_special(opp)) ++t.into_specials;
+                    if (f.hurt > 0 || f.fall == 1) ++t.down_specials;
+                }
+            }
+            was[side][n] = on;
+        }
+    }
+};
+
 // Plays one fight until it returns to character select, its step budget runs out or a
 // check fails. `trace`, when given, receives the runner's trace line of every step.
 Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nullptr, long max_steps = 0) {
@@ -129,10 +157,10 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
         out.fault = what;
         out.fault_step = s;
     };
-    long without[2] = {0, 0}, staged[2] = {0, 0}, paid[2] = {0, 0};
-    long down_since = -1, in_wall[2] = {0, 0}, shaking[2] = {0, 0}, tinted = 0;
+    Streak without[2], staged[2], paid[2], shaking[2], in_wall[2], tinted;
+    PaidSpecials paid_specials;
+    long down_since = -1;
     bool seen_both = false;
-    bool was_flagged[2][5] = {};
     const Fighter* p = nullptr;
     const Fighter* e = nullptr;
     ++t.fights;
@@ -173,41 +201,24 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
         for (int i = 0; i < 2 && out.fault.empty(); ++i) {
             const Fighter& f = *both[i];
             const std::string who = std::string(i ? "computer " : "player ") + f.type_name();
-            without[i] = running && f.control == 0 ? without[i] + 1 : 0;
-            staged[i] = running && f.special_true == 1 ? staged[i] + 1 : 0;
-            paid[i] = running && staged_flag(f) ? paid[i] + 1 : 0;
-            t.longest_without = std::max(t.longest_without, without[i]);
-            t.longest_staged = std::max(t.longest_staged, std::max(staged[i], paid[i]));
-            if (without[i] > kMaxWithout) fault(s, who + " without control for over 600 steps");
-            if (staged[i] > kMaxStaged) fault(s, who + " special staged for over 600 steps");
-            if (paid[i] > kMaxStaged) fault(s, who + " start flag set for over 600 steps");
+            const long lost = without[i](running && f.control == 0);
+            const long staging = std::max(staged[i](running && f.special_true == 1), paid[i](running && staged_flag(f)));
+            t.longest_without = std::max(t.longest_without, lost);
+            t.longest_staged = std::max(t.longest_staged, staging);
+            if (lost > kMaxWithout) fault(s, who + " without control for over 600 steps");
+            if (staged[i].n > kMaxStaged) fault(s, who + " special staged for over 600 steps");
+            if (paid[i].n > kMaxStaged) fault(s, who + " start flag set for over 600 steps");
             // A special's leftovers: the camera shake of a fighter in no special.
-            shaking[i] = running && f.cam_shake == 1 && !in_special(f) ? shaking[i] + 1 : 0;
-            if (shaking[i] > kMaxStaged) fault(s, who + " shakes the camera in no special for over 600 steps");
+            if (shaking[i](running && f.cam_shake == 1 && !in_special(f)) > kMaxStaged)
+                fault(s, who + " shakes the camera in no special for over 600 steps");
             // The walls hold every fighter inside the stage; an overlap is set back at once.
             if (f.x < 0 || f.x > w.room_width()) fault(s, who + " outside the stage at x " + std::to_string(f.x));
-            in_wall[i] = w.meeting(f, f.x, f.y, wall) ? in_wall[i] + 1 : 0;
-            if (in_wall[i] > kMaxInWall) fault(s, who + " inside a wall for over 30 steps");
-            // Specials paid, counted as their start flags rise.
-            const double flags[5] = {0, f.special_1, f.special_2, f.special_3, f.special_4};
-            for (int n = 1; n <= 4; ++n) {
-                const bool on = flags[n] == 1;
-                if (on && !was_flagged[i][n]) {
-                    if (i == 1) {
-                        ++t.enemy_specials;
-                    } else {
-                        ++t.player_specials[n];
-                        if (f.ground == 0) ++t.air_specials;
-                        if (in_special(*e)) ++t.into_specials;
-                        if (f.hurt > 0 || f.fall == 1) ++t.down_specials;
-                    }
-                }
-                was_flagged[i][n] = on;
-            }
+            if (in_wall[i](w.meeting(f, f.x, f.y, wall)) > kMaxInWall) fault(s, who + " inside a wall for over 30 steps");
+            paid_specials.count(i, f, *both[1 - i], t);
         }
         // ... and the room tint while neither fighter is in a special.
-        tinted = running && game::G().special_alpha > 0 && !in_special(*p) && !in_special(*e) ? tinted + 1 : 0;
-        if (tinted > kMaxStaged) fault(s, "the room tint stays in no special for over 600 steps");
+        if (tinted(running && game::G().special_alpha > 0 && !in_special(*p) && !in_special(*e)) > kMaxStaged)
+            fault(s, "the room tint stays in no special for over 600 steps");
         if (!fight.training && (p->hp <= 0 || e->hp <= 0)) {
             if (down_since < 0) down_since = s;
             if (s - down_since > kMaxKnockOutReturn) fault(s, "0 hit points without a return to character select");

@@ -1,11 +1,11 @@
 // The headless runner's contract: options, trace, error exits.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <map>
 #include <set>
 #include <vector>
+
+#include <unistd.h>
 
 #include "tests/runner/run_process.h"
 

@@ -236,10 +236,10 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
     return out;
 }
 
-// Where the reproductions go: FIGHTER_SOAK_DIR, or a folder in the temporary directory.
+// Where the reproductions go: FIGHTER_SOAK_DIR, or this test process's temporary folder.
 std::filesystem::path out_dir() {
     const char* env = std::getenv("FIGHTER_SOAK_DIR");
-    std::filesystem::path d = env && *env ? env : std::filesystem::temp_directory_path() / "fighter_soak";
+    std::filesystem::path d = env && *env ? std::filesystem::path(env) : runner_test::temp_dir() / "soak";
     std::filesystem::create_directories(d);
     return d;
 }

@@ -1,9 +1,12 @@
 #include "app/trace.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/json.h"
 #include "engine/world.h"
+#include "game/game.h"
 #include "game/globals.h"
 
 namespace app {
@@ -31,6 +34,35 @@ void write_fighter(eng::World& w, eng::JsonWriter& j, const char* side, const ch
     for (double v : f->timer) j.value(v);
     j.end_array();
     j.end_object();
+}
+
+// The types that are never listed as effects: the fighters' parents (their children are
+// the fighters), the floor and wall solids, and the controllers and HUD timers of a stage.
+constexpr const char* kNotEffects[] = {"player_pa", "enemy_pa", "block_pa", "wall", "screen_controller",
+                                       "game_controller", "camera", "control_controller", "pause",
+                                       "player_health_and_chakra", "enemy_health_and_chakra"};
+
+// The instances a fight lays: in a stage room, every live instance that is none of the
+// above, so clones, effect objects and hitboxes, in creation order. Hitboxes are listed
+// because they live into the step after their making and show where a move strikes. A menu
+// room holds only buttons, pictures and its controllers, so its list is empty.
+void write_effects(eng::World& w, eng::JsonWriter& j) {
+    j.key("effects");
+    j.begin_array();
+    if (!game::is_menu_room(w.room_name())) {
+        std::vector<eng::TypeId> skip;
+        for (const char* name : kNotEffects)
+            if (const eng::TypeId t = w.find_type(name); t != eng::kNone) skip.push_back(t);
+        for (const auto& p : w.instances()) {
+            if (!p->alive() || std::any_of(skip.begin(), skip.end(), [&](eng::TypeId t) { return p->is(t); })) continue;
+            j.begin_object();
+            j.field("type", p->type_name());
+            j.field("x", p->x);
+            j.field("y", p->y);
+            j.end_object();
+        }
+    }
+    j.end_array();
 }
 
 }  // namespace
@@ -81,6 +113,7 @@ std::string trace_line(eng::World& w, long step) {
     j.begin_object();
     for (const auto& [name, n] : counts) j.field(name, n);
     j.end_object();
+    write_effects(w, j);
 
     j.key("sounds");
     j.begin_array();

@@ -1,6 +1,10 @@
 // The headless runner's contract: options, trace, error exits.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <vector>
+
 #include <unistd.h>
 
 #include <string>
@@ -19,6 +23,42 @@ int lines_in(const std::string& s) {
     int n = 0;
     for (char c : s) n += c == '\n';
     return n;
+}
+
+struct Listed {
+    std::string type;
+    double x, y;
+};
+
+// The entries of a trace line's "effects" list, in order.
+std::vector<Listed> effects_of(const std::string& line) {
+    const auto from = line.find("\"effects\":[");
+    const std::string list = line.substr(from, line.find(']', from) - from);
+    std::vector<Listed> out;
+    for (auto at = list.find("{\"type\":\""); at != std::string::npos; at = list.find("{\"type\":\"", at + 1)) {
+        const auto name = at + 9, x = list.find("\"x\":", name) + 4, y = list.find("\"y\":", name) + 4;
+        out.push_back({list.substr(name, list.find('"', name) - name), std::stod(list.substr(x)), std::stod(list.substr(y))});
+    }
+    return out;
+}
+
+// The "counts" object of a trace line.
+std::map<std::string, int> counts_of(const std::string& line) {
+    const auto from = line.find("\"counts\":{") + 10;
+    const std::string obj = line.substr(from, line.find('}', from) - from);
+    std::map<std::string, int> out;
+    for (auto at = obj.find('"'); at != std::string::npos; at = obj.find('"', obj.find(':', at))) {
+        const auto end = obj.find('"', at + 1);
+        out[obj.substr(at + 1, end - at - 1)] = std::stoi(obj.substr(end + 2));
+    }
+    return out;
+}
+
+// A number field of the player's object in a trace line.
+double player_field(const std::string& line, const std::string& name) {
+    const auto p = line.find("\"player\":{");
+    const auto f = line.find("\"" + name + "\":", p);
+    return std::stod(line.substr(f + name.size() + 3));
 }
 
 }  // namespace
@@ -83,7 +123,61 @@ TEST(Runner, TraceHasOneObjectPerStepWithTheContractKeys) {
     for (const char* key : {"\"room_size\":", "\"globals\":", "\"training\":", "\"player_character\":\"tavrin\"",
                             "\"enemy_character\":\"tavrin\"", "\"special_alpha\":", "\"restart\":", "\"factor\":",
                             "\"display_w\":", "\"player\":", "\"enemy\":", "\"view\":", "\"counts\":", "\"sounds\":",
-                            "\"stopped\":", "\"ads\":", "\"status\":", "\"shows\":"})
+                            "\"stopped\":", "\"effects\":", "\"ads\":", "\"status\":", "\"shows\":"})
         EXPECT_NE(lines[11].find(key), std::string::npos) << key;
     EXPECT_EQ(lines[11].rfind("{\"step\":12,", 0), 0u);
+}
+
+// The effects list follows what a special lays: tavrin's special 1 (down, back, Z) in
+// training makes a smoke 5 px ahead of the fighter and 10 px up, and the smoke brings the
+// clone 10 px below itself. Every line lists exactly the live instances that are not
+// fighters, solids or controllers, as many of each type as the counts say; a menu room
+// lists none.
+TEST(Runner, TraceListsTheEffectsASpecialLays) {
+    const auto dir = temp_dir();
+    write_file(dir / "special_1.txt", "60 key 40 down\n61 key 40 up\n62 key 37 down\n63 key 37 up\n64 key 90 down\n65 key 90 up\n");
+    const auto trace = dir / "effects.jsonl";
+    const auto r = run_game("--headless --steps 120 --seed 1 --room rm_training_field --training 1 --input " +
+                            (dir / "special_1.txt").string() + " --trace " + trace.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto lines = read_lines(trace);
+    ASSERT_EQ(lines.size(), 120u);
+
+    const std::set<std::string> never = {"tavrin",   "tavrin_AI", "block_pa", "wall",  "screen_controller",
+                                         "game_controller", "camera", "control_controller", "pause",
+                                         "player_health_and_chakra", "enemy_health_and_chakra"};
+    ASSERT_EQ(counts_of(lines[0])["wall"], 2) << lines[0];
+    int smoke_step = -1, clone_step = -1;
+    Listed smoke{};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto listed = effects_of(lines[i]);
+        std::map<std::string, int> by_type;
+        for (const auto& e : listed) {
+            ++by_type[e.type];
+            EXPECT_FALSE(never.count(e.type)) << "step " << i + 1 << " lists " << e.type;
+            if (e.type == "player_smoke" && smoke_step < 0) {
+                smoke_step = static_cast<int>(i + 1), smoke = e;
+                EXPECT_EQ(e.x, player_field(lines[i], "x") + 5 * player_field(lines[i], "facing"));
+                EXPECT_EQ(e.y, player_field(lines[i], "y") - 10);
+            }
+            if (e.type == "tavrin_player_clone" && clone_step < 0) {
+                clone_step = static_cast<int>(i + 1);
+                EXPECT_EQ(e.x, smoke.x);
+                EXPECT_EQ(e.y, smoke.y + 10);
+            }
+        }
+        for (const auto& [type, n] : counts_of(lines[i]))
+            if (!never.count(type)) {
+                EXPECT_EQ(by_type[type], n) << "step " << i + 1 << ": " << type;
+            }
+    }
+    EXPECT_GT(smoke_step, 65) << "the smoke never showed";
+    EXPECT_GT(clone_step, smoke_step) << "the clone never showed after the smoke";
+
+    const auto menu_trace = dir / "menu.jsonl";
+    ASSERT_EQ(run_game("--headless --steps 5 --room rm_main_menu --trace " + menu_trace.string()).code, 0);
+    for (const auto& line : read_lines(menu_trace)) {
+        EXPECT_NE(line.find("\"effects\":[]"), std::string::npos) << line;
+        EXPECT_FALSE(counts_of(line).empty());
+    }
 }

@@ -1,0 +1,335 @@
+// Fights of every pair of characters (player key x computer key) across the seven stages,
+// some in training, each played twice: once by a scripted player that fights as a person
+// does (walks, back-dashes, jumps, guards, charges, mashes the combo, keys all four
+// specials, also in the air and into the opponent's specials), once by a player who never
+// presses a key. Checked after every step:
+//   - while the match runs (the global start 1, both fighters with hit points and neither
+//     defeated) no fighter is without control for more than 600 steps in a row;
+//   - while the match runs no special stays staged, and no start flag stays paid, for more
+//     than 600 steps in a row, nor does a special's camera shake or room tint stay on
+//     that long once no special is paid or staged;
+//   - the instance count stays bounded; both fighters stay, inside the walls;
+//   - a fighter at 0 hit points in a fight leads to the return to character select;
+//   - a fight against the idle player (not training) ends in a knock-out and the return to
+//     character select.
+// A fight stops at its first fault and writes the keys it sent as a runner input file, so
+// the fault can be replayed with the command the failure prints.
+//
+// One test per player character, so that the fifteen shards run side by side. The
+// environment variable FIGHTER_SOAK_SEEDS ("7", or a range "1-50") sets the seeds, 1 to 6
+// when unset; each seed plays all 450 fights with other stages, modes and keys.
+// scripts/soak runs a wide range.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/trace.h"
+#include "core/fighter.h"
+#include "game/game.h"
+#include "tests/runner/run_process.h"
+#include "tests/soak_fight_player.h"
+#include "tests/support/game_world.h"
+
+using game::Fighter;
+
+namespace {
+
+constexpr long kMaxWithout = 600;        // steps a running match may leave a fighter without control
+constexpr long kMaxStaged = 600;         // steps a special may stay staged, or paid and waiting
+constexpr size_t kMaxInstances = 300;    // a stage holds 12 instances; effects and clones come and go
+constexpr long kMaxKnockOutReturn = 1500;  // steps from 0 hit points to character select
+constexpr long kMaxInWall = 30;          // steps a fighter may overlap a wall
+constexpr long kScriptedFightSteps = 6000;
+constexpr long kTrainingSteps = 2500;
+constexpr long kIdleFightSteps = 12000;  // the computer must knock the idle player out by then
+
+const char* const kStages[] = {"rm_training_field", "rm_kavrel_hideout", "rm_verdalis", "rm_feskars_lair",
+                               "rm_gorlath",        "rm_rocks_day",      "rm_rocks_night"};
+
+struct Fight {
+    std::string player, enemy, room;
+    int training = 0;
+    bool idle = false;  // the player never presses a key
+    uint64_t seed = 1;  // the world's seed
+};
+
+std::string describe(const Fight& f) {
+    return f.player + " vs " + f.enemy + "_AI in " + f.room + (f.training ? " (training)" : "") +
+           (f.idle ? ", idle player" : ", scripted player") + ", seed " + std::to_string(f.seed);
+}
+
+// The fights of one player character for one soak seed: against each computer character,
+// once scripted and once idle. The stage turns with the pair and the seed, the idle fight
+// on another stage than the scripted one; about one scripted fight in five is in training.
+std::vector<Fight> fights_of(int player_index, int soak_seed) {
+    const auto& keys = game::roster_keys();
+    std::vector<Fight> out;
+    for (int e = 0; e < 15; ++e) {
+        const int pair = player_index * 15 + e;
+        const uint64_t seed = static_cast<uint64_t>(soak_seed) * 1000 + pair;
+        out.push_back({keys[player_index], keys[e], kStages[(pair + soak_seed) % 7],
+                       (player_index + 2 * e + soak_seed) % 5 == 0 ? 1 : 0, false, seed});
+        out.push_back({keys[player_index], keys[e], kStages[(pair + soak_seed + 3) % 7], 0, true, seed});
+    }
+    return out;
+}
+
+// What the fights of a shard did, summed.
+struct Tally {
+    long fights = 0, steps = 0, knock_outs = 0;
+    long player_specials[5] = {0, 0, 0, 0, 0};  // start flags the player paid, by special
+    long air_specials = 0;        // of those, paid in the air
+    long into_specials = 0;       // of those, paid while the opponent was in a special
+    long down_specials = 0;       // of those, paid while staggered or knocked down
+    long keyed_in_air = 0, keyed_into = 0;  // specials the player keyed in the air, into the opponent's
+    long enemy_specials = 0;
+    long longest_without = 0, longest_staged = 0;
+    size_t most_instances = 0;
+    long idle_ko_steps_max = 0, idle_ko_steps_sum = 0, idle_kos = 0;
+};
+
+struct Outcome {
+    std::string fault;  // "" when sound
+    long fault_step = 0;
+    std::vector<soak_fight::KeyEvent> keys;
+};
+
+bool staged_flag(const Fighter& f) { return f.special_1 == 1 || f.special_2 == 1 || f.special_3 == 1 || f.special_4 == 1; }
+// Paid or staged: from the payment to the end of the staged part.
+bool in_special(const Fighter& f) { return staged_flag(f) || f.special_true == 1; }
+
+// Consecutive steps in which a condition has held.
+struct Streak {
+    long n = 0;
+    long operator()(bool holds) { return n = holds ? n + 1 : 0; }
+};
+
+// Counts the specials paid in this step (their start flags rising) into the tally.
+struct PaidSpecials {
+    bool was[2][5] = {};
+    void count(int side, const Fighter& f, const Fighter& opp, Tally& t) {
+        const double flags[5] = {0, f.special_1, f.special_2, f.special_3, f.special_4};
+        for (int n = 1; n <= 4; ++n) {
+            const bool on = flags[n] == 1;
+            if (on && !was[side][n]) {
+                if (side == 1) {
+                    ++t.enemy_specials;
+                } else {
+                    ++t.player_specials[n];
+                    if (f.ground == 0) ++t.air_specials;
+                    if (in_special(opp)) ++t.into_specials;
+                    if (f.hurt > 0 || f.fall == 1) ++t.down_specials;
+                }
+            }
+            was[side][n] = on;
+        }
+    }
+};
+
+// Plays one fight until it returns to character select, its step budget runs out or a
+// check fails. `trace`, when given, receives the runner's trace line of every step.
+Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nullptr, long max_steps = 0) {
+    testing_support::GameWorld::Setup setup;
+    setup.room = fight.room;
+    setup.player = fight.player;
+    setup.enemy = fight.enemy;
+    setup.training = fight.training;
+    setup.seed = fight.seed;
+    testing_support::GameWorld gw(setup);
+    eng::World& w = gw.w();
+    if (trace) w.after_draw = [&] { trace->push_back(app::trace_line(w, w.steps())); };
+    const eng::TypeId player_pa = w.type("player_pa"), enemy_pa = w.type("enemy_pa"), wall = w.type("wall");
+    soak_fight::ScriptedPlayer player(fight.seed * 7919 + 17);
+
+    const long budget = max_steps ? max_steps
+                        : fight.idle ? kIdleFightSteps
+                        : fight.training ? kTrainingSteps
+                                         : kScriptedFightSteps;
+    Outcome out;
+    auto fault = [&](long s, const std::string& what) {
+        out.fault = what;
+        out.fault_step = s;
+    };
+    Streak without[2], staged[2], paid[2], shaking[2], in_wall[2], tinted;
+    PaidSpecials paid_specials;
+    long down_since = -1;
+    bool seen_both = false;
+    const Fighter* p = nullptr;
+    const Fighter* e = nullptr;
+    ++t.fights;
+    long s = 1;
+    for (; s <= budget && out.fault.empty(); ++s) {
+        p = static_cast<const Fighter*>(w.first(player_pa));
+        e = static_cast<const Fighter*>(w.first(enemy_pa));
+        if (!fight.idle && p && e) player.queue(w, *p, *e);
+        w.step();
+        ++t.steps;
+
+        if (w.room_name() == "rm_character_select") {
+            if (fight.training) fault(s, "training left the stage");
+            ++t.knock_outs;
+            if (fight.idle) {
+                ++t.idle_kos;
+                t.idle_ko_steps_sum += s;
+                t.idle_ko_steps_max = std::max(t.idle_ko_steps_max, s);
+            }
+            break;
+        }
+        if (w.room_name() != fight.room) {
+            fault(s, "left the stage for " + w.room_name());
+            break;
+        }
+        t.most_instances = std::max(t.most_instances, w.instances().size());
+        if (w.instances().size() > kMaxInstances) fault(s, std::to_string(w.instances().size()) + " instances");
+        p = static_cast<const Fighter*>(w.first(player_pa));
+        e = static_cast<const Fighter*>(w.first(enemy_pa));
+        if (!p || !e) {
+            if (seen_both) fault(s, "a fighter is gone from the stage");
+            continue;
+        }
+        seen_both = true;
+
+        const Fighter* both[2] = {p, e};
+        const bool running = game::G().start == 1 && p->hp > 0 && e->hp > 0 && p->defeat == 0 && e->defeat == 0;
+        for (int i = 0; i < 2 && out.fault.empty(); ++i) {
+            const Fighter& f = *both[i];
+            const std::string who = std::string(i ? "computer " : "player ") + f.type_name();
+            const long lost = without[i](running && f.control == 0);
+            const long staging = std::max(staged[i](running && f.special_true == 1), paid[i](running && staged_flag(f)));
+            t.longest_without = std::max(t.longest_without, lost);
+            t.longest_staged = std::max(t.longest_staged, staging);
+            if (lost > kMaxWithout) fault(s, who + " without control for over 600 steps");
+            if (staged[i].n > kMaxStaged) fault(s, who + " special staged for over 600 steps");
+            if (paid[i].n > kMaxStaged) fault(s, who + " start flag set for over 600 steps");
+            // A special's leftovers: the camera shake of a fighter in no special.
+            if (shaking[i](running && f.cam_shake == 1 && !in_special(f)) > kMaxStaged)
+                fault(s, who + " shakes the camera in no special for over 600 steps");
+            // The walls hold every fighter inside the stage; an overlap is set back at once.
+            if (f.x < 0 || f.x > w.room_width()) fault(s, who + " outside the stage at x " + std::to_string(f.x));
+            if (in_wall[i](w.meeting(f, f.x, f.y, wall)) > kMaxInWall) fault(s, who + " inside a wall for over 30 steps");
+            paid_specials.count(i, f, *both[1 - i], t);
+        }
+        // ... and the room tint while neither fighter is in a special.
+        if (tinted(running && game::G().special_alpha > 0 && !in_special(*p) && !in_special(*e)) > kMaxStaged)
+            fault(s, "the room tint stays in no special for over 600 steps");
+        if (!fight.training && (p->hp <= 0 || e->hp <= 0)) {
+            if (down_since < 0) down_since = s;
+            if (s - down_since > kMaxKnockOutReturn) fault(s, "0 hit points without a return to character select");
+        }
+    }
+    if (out.fault.empty() && fight.idle && !fight.training && s > budget && !max_steps) {
+        std::ostringstream why;
+        why << "no knock-out of the idle player in " << budget << " steps (hit points " << (p ? p->hp : -1) << " : "
+            << (e ? e->hp : -1) << ")";
+        fault(budget, why.str());
+    }
+    out.keys = player.log();
+    t.keyed_in_air += player.keyed_in_air();
+    t.keyed_into += player.keyed_into();
+    return out;
+}
+
+// Where the reproductions go: FIGHTER_SOAK_DIR, or this test process's temporary folder.
+std::filesystem::path out_dir() {
+    const char* env = std::getenv("FIGHTER_SOAK_DIR");
+    std::filesystem::path d = env && *env ? std::filesystem::path(env) : runner_test::temp_dir() / "soak";
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+// Writes the keys of a failed fight and returns the runner command that replays it.
+std::string reproduction(const Fight& f, const Outcome& o) {
+    const std::string base = f.player + "_" + f.enemy + "_" + std::to_string(f.seed) + (f.idle ? "_idle" : "");
+    const auto input = out_dir() / (base + ".txt");
+    std::ofstream(input) << soak_fight::input_text(o.keys);
+    std::ostringstream cmd;
+    cmd << "build/fighter --headless --steps " << o.fault_step << " --seed " << f.seed << " --room " << f.room
+        << " --player " << f.player << " --enemy " << f.enemy << " --training " << f.training << " --input "
+        << input.string() << " --trace " << (out_dir() / (base + ".jsonl")).string();
+    return cmd.str();
+}
+
+// The soak seeds from FIGHTER_SOAK_SEEDS: "N" or "FIRST-LAST"; 1 to 6 when unset.
+std::vector<int> soak_seeds() {
+    const char* env = std::getenv("FIGHTER_SOAK_SEEDS");
+    if (!env || !*env) return {1, 2, 3, 4, 5, 6};
+    int first = 0, last = 0;
+    if (std::sscanf(env, "%d-%d", &first, &last) == 2 && first <= last) {
+        std::vector<int> out;
+        for (int s = first; s <= last; ++s) out.push_back(s);
+        return out;
+    }
+    return {std::atoi(env)};
+}
+
+class SoakFight : public testing::TestWithParam<int> {};
+
+TEST_P(SoakFight, EveryOpponentScriptedAndIdle) {
+    const std::string key = game::roster_keys()[GetParam()];
+    const std::vector<int> seeds = soak_seeds();
+    Tally t;
+    long faults = 0;
+    std::ostringstream log;
+    for (int seed : seeds) {
+        for (const Fight& f : fights_of(GetParam(), seed)) {
+            const Outcome o = play(f, t);
+            if (o.fault.empty()) continue;
+            ++faults;
+            log << "FAULT " << describe(f) << ", step " << o.fault_step << ": " << o.fault << "\n  replay: "
+                << reproduction(f, o) << "\n";
+        }
+    }
+    std::printf("soak %s seeds %d-%d: %ld fights, %ld steps, %ld knock-outs, %ld faults; player specials "
+                "%ld/%ld/%ld/%ld (keyed in the air %ld, paid there %ld; keyed into the opponent's %ld, paid %ld; paid while hit %ld), "
+                "%ld computer specials; longest "
+                "without control %ld, longest staged %ld, at most %zu instances; idle knock-outs %ld, mean %ld "
+                "steps, longest %ld\n",
+                key.c_str(), seeds.front(), seeds.back(), t.fights, t.steps, t.knock_outs, faults,
+                t.player_specials[1], t.player_specials[2], t.player_specials[3], t.player_specials[4],
+                t.keyed_in_air, t.air_specials, t.keyed_into, t.into_specials, t.down_specials, t.enemy_specials, t.longest_without, t.longest_staged,
+                t.most_instances, t.idle_kos, t.idle_kos ? t.idle_ko_steps_sum / t.idle_kos : 0,
+                t.idle_ko_steps_max);
+    std::fputs(log.str().c_str(), stdout);
+    EXPECT_EQ(faults, 0) << "see the FAULT lines above";
+    // The scripted player did what it is for: it paid every special, and paid some in the
+    // air; it keyed some into the opponent's (whose payment mostly takes its control).
+    std::vector<std::string> missed;
+    for (int n = 1; n <= 4; ++n)
+        if (t.player_specials[n] == 0) missed.push_back("the player never paid special " + std::to_string(n));
+    if (t.air_specials == 0) missed.push_back("no special was paid in the air");
+    if (t.keyed_into == 0) missed.push_back("no special was keyed into the opponent's");
+    if (t.enemy_specials == 0) missed.push_back("the computer never paid a special");
+    for (const auto& m : missed) std::printf("MISSED %s: %s\n", key.c_str(), m.c_str());
+    EXPECT_TRUE(missed.empty()) << "see the MISSED lines above";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, SoakFight, testing::Range(0, 15),
+                         [](const testing::TestParamInfo<int>& i) { return game::roster_keys()[i.param]; });
+
+// The printed replay is the same fight: the runner, given the soak's seed and the keys it
+// sent, writes the trace the soak's own world wrote, line for line.
+TEST(SoakFightReplay, RunnerReplaysTheSoakFight) {
+    const Fight f{"wenlo", "sorvel", "rm_gorlath", 0, false, 4242};
+    constexpr long kSteps = 1500;
+    Tally t;
+    std::vector<std::string> trace;
+    Outcome o = play(f, t, &trace, kSteps);
+    ASSERT_TRUE(o.fault.empty()) << o.fault;
+    ASSERT_GT(o.keys.size(), 50u);
+    o.fault_step = kSteps;
+    const std::string cmd = reproduction(f, o);
+    const auto r = runner_test::run_game(cmd.substr(cmd.find(' ') + 1));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto replayed = runner_test::read_lines(out_dir() / (f.player + "_" + f.enemy + "_4242.jsonl"));
+    ASSERT_EQ(replayed.size(), trace.size());
+    for (size_t i = 0; i < trace.size(); ++i) ASSERT_EQ(replayed[i], trace[i]) << "step " << i + 1;
+}
+
+}  // namespace

@@ -157,15 +157,9 @@ double view_field(const std::string& line, const char* key) {
 
 // A copy of the assets in which the two dusts are see-through: the same run without dust.
 std::string assets_without_dust() {
-    const fs::path dir = runner_test::temp_dir() / "no_dust";
-    fs::remove_all(dir);
-    fs::copy(fs::path(FIGHTER_SOURCE_DIR) / "assets", dir, fs::copy_options::recursive);
-    fs::create_directories(dir / "sprites");
-    for (const auto& [name, frames] : {std::pair{"spr_dash", 4}, std::pair{"spr_rush", 8}}) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64 * frames, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        EXPECT_EQ(IMG_SavePNG(s, (dir / "sprites" / (std::string(name) + ".png")).c_str()), 0);
-        SDL_FreeSurface(s);
-    }
+    const fs::path dir = testing_support::copy_of_assets(runner_test::temp_dir() / "no_dust");
+    for (const auto& [name, frames] : {std::pair{"spr_dash", 4}, std::pair{"spr_rush", 8}})
+        EXPECT_TRUE(testing_support::write_sprite_file(dir, name, 64 * frames, 64, [](int, int) { return SDL_Color{0, 0, 0, 0}; }));
     return dir.string();
 }
 

@@ -14,18 +14,14 @@
 
 #include "engine/assets.h"
 #include "platform/sdl/audio.h"
+#include "tests/support/picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // A copy of the game's assets directory in a fresh temporary place.
-fs::path copy_of_assets(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
-    fs::remove_all(dir);
-    fs::copy(fs::path(FIGHTER_SOURCE_DIR) / "assets", dir, fs::copy_options::recursive);
-    return dir;
-}
+fs::path copy_of_assets(const std::string& name) { return testing_support::copy_of_assets(fs::path(::testing::TempDir()) / name); }
 
 void write_file(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());

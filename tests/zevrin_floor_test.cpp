@@ -12,6 +12,7 @@
 
 #include "core/combat/combo.h"
 #include "tests/support/duel.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -156,8 +157,9 @@ TEST(ZevrinFloor, DistanceRulesReachTheOthers) {
 }
 
 // Display rows of a picture of the training field (1136 x 640) taken in the fighters' idle
-// pose: a column that only shows the background and the floor, and the bands of columns
-// in which the player (made at x 260) and the computer (x 460) stand.
+// pose, over a plain backdrop (sky above the floor top, floor below): a column that only
+// shows the background and the floor, and the bands of columns in which the player (made
+// at x 260) and the computer (x 460) stand.
 constexpr int kClearColumn = 60;
 constexpr int kPlayerBand[2] = {300, 420}, kComputerBand[2] = {740, 840};
 constexpr int kFirstRow = 400, kLastRow = 560;  // from above the knees to inside the floor
@@ -176,14 +178,19 @@ int lowest_drawn_row(SDL_Surface* s, const int band[2]) {
 }
 
 // On the screen zevrin's feet rest on the floor as the other fighter's do: its lowest pixel
-// lies in the row right above the floor's first row, neither sunk into it nor above it.
+// lies in the same row as the other's, right above the floor, neither sunk into it nor above it.
 TEST(ZevrinFloor, FeetAreDrawnOnTheFloor) {
+    namespace ts = testing_support;
+    const auto assets = ts::copy_of_assets(std::filesystem::path(::testing::TempDir()) / "zevrin_floor_assets");
+    ASSERT_TRUE(ts::write_sprite_file(assets, "spr_backdrop_training_field", 1400, 480, [](int, int y) {
+        return y < 434 ? SDL_Color{90, 140, 200, 255} : SDL_Color{110, 80, 50, 255};
+    }));
     for (const auto& [player, enemy] : {std::pair{"zevrin", "tavrin"}, std::pair{"tavrin", "zevrin"}}) {
         SCOPED_TRACE(std::string(player) + " vs " + enemy);
         const std::string file = ::testing::TempDir() + "zevrin_floor_" + player + ".png";
         std::remove(file.c_str());
         const std::string cmd = std::string(FIGHTER_BINARY) + " --headless --steps 91 --room rm_training_field" +
-                                " --player " + player + " --enemy " + enemy + " --training 1 --screenshot 90:" + file;
+                                " --player " + player + " --enemy " + enemy + " --training 1 --assets " + assets.string() + " --screenshot 90:" + file;
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         SDL_Surface* raw = IMG_Load(file.c_str());
         ASSERT_NE(raw, nullptr) << IMG_GetError();
@@ -195,8 +202,14 @@ TEST(ZevrinFloor, FeetAreDrawnOnTheFloor) {
         const Uint32 sky = pixel(s, kClearColumn, kFirstRow);
         while (floor_row < kLastRow && pixel(s, kClearColumn, floor_row) == sky) ++floor_row;
         ASSERT_LT(floor_row, kLastRow) << "no floor in the picture";
-        EXPECT_EQ(lowest_drawn_row(s, kPlayerBand), floor_row - 1) << player;
-        EXPECT_EQ(lowest_drawn_row(s, kComputerBand), floor_row - 1) << enemy;
+        // The backdrop's floor top (room y 434) falls inside a display row, so the row right
+        // above the floor may show a sliver of sky: feet end in one of the two rows above it.
+        const int player_feet = lowest_drawn_row(s, kPlayerBand), enemy_feet = lowest_drawn_row(s, kComputerBand);
+        EXPECT_EQ(player_feet, enemy_feet);
+        for (const int feet : {player_feet, enemy_feet}) {
+            EXPECT_LT(feet, floor_row);
+            EXPECT_GE(feet, floor_row - 2);
+        }
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
     }

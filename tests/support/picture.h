@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,5 +83,34 @@ private:
     int w_ = 0, h_ = 0;
     std::vector<Rgb> px_;
 };
+
+// A fresh copy of the game's assets directory at dir, for runs with --assets dir.
+inline std::filesystem::path copy_of_assets(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    fs::remove_all(dir);
+    fs::copy(fs::path(FIGHTER_SOURCE_DIR) / "assets", dir, fs::copy_options::recursive);
+    return dir;
+}
+
+// Writes the picture file that replaces a sprite in an assets directory: w x h pixels, each
+// of colour(x, y) as RGBA. True when the file was written.
+inline bool write_sprite_file(const std::filesystem::path& assets_dir, const std::string& sprite, int w, int h,
+                              const std::function<SDL_Color(int x, int y)>& colour) {
+    std::filesystem::create_directories(assets_dir / "sprites");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < w; ++x) {
+            const SDL_Color c = colour(x, y);
+            row[x * 4] = c.r, row[x * 4 + 1] = c.g, row[x * 4 + 2] = c.b, row[x * 4 + 3] = c.a;
+        }
+    }
+    SDL_UnlockSurface(s);
+    const bool ok = IMG_SavePNG(s, (assets_dir / "sprites" / (sprite + ".png")).string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
 
 }  // namespace testing_support

@@ -194,9 +194,7 @@ void SdlRenderer::sprite(const eng::SpriteDraw& d) {
     const eng::Sprite& sp = world_.assets().sprite_at(d.sprite);
     SheetTex& st = sheet(d.sprite);
     if (!st.tex) return;
-    // A picture with no visible pixel changes nothing, except where the blend inverts the
-    // destination whatever the source.
-    if (st.empty && blend_ != eng::Blend::inverse_destination) return;
+    if (st.empty && clear_is_nothing()) return;
     const int fx = (d.frame % st.cols) * st.frame_w, fy = (d.frame / st.cols) * st.frame_h;
     const double axs = std::abs(d.xscale), ays = std::abs(d.yscale);
     SDL_Rect src;
@@ -248,6 +246,7 @@ void SdlRenderer::rect(double x1, double y1, double x2, double y2, int color, do
         return;
     }
     const SDL_Color c = color_of(color, alpha);
+    if (c.a == 0 && clear_is_nothing()) return;  // the fighters' full-room tint, at rest
     SDL_SetRenderDrawBlendMode(r_, mode_for(blend_));
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(r_, &fr);

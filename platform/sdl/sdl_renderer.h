@@ -68,6 +68,9 @@ private:
     SheetTex& sheet(eng::SpriteId id);
     SDL_Texture* text_texture(const std::string& s, int& w, int& h);
     SDL_BlendMode mode_for(eng::Blend b) const;
+    // In the normal and additive blends a fully transparent source leaves the picture as it
+    // was, so it need not be drawn (the others may darken or invert whatever the alpha).
+    bool clear_is_nothing() const { return blend_ == eng::Blend::normal || blend_ == eng::Blend::additive; }
     void apply_blend(SDL_Texture* t);
     void exact_rect(const SDL_FRect& r, int color, double alpha);
     double tx(double x) const { return (x - ox_) * sx_; }

@@ -15,6 +15,7 @@
 #include "platform/sdl/input_map.h"
 #include "platform/sdl/pacer.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "tests/support/software_screen.h"
 
 namespace {
 
@@ -150,33 +151,19 @@ protected:
                   "");
         ASSERT_EQ(w.parse_rooms("room rm_test 64 32\nbackground 16777215\n", "test"), "");
         w.start_in(w.room("rm_test"));
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
-        soft = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<platform::SdlRenderer>(w, font, dir.string());
-        renderer->attach(soft, false, surface);
+        screen = std::make_unique<testing_support::SoftwareScreen>(w, font, dir.string(), 64, 32);
+        renderer = &screen->renderer();
         eng::FrameSetup fs;
         fs.view_w = 64, fs.view_h = 32, fs.display_w = 64, fs.display_h = 32;
         renderer->begin_frame(fs);
     }
-    void TearDown() override {
-        renderer.reset();
-        SDL_DestroyRenderer(soft);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Color pixel(int x, int y) {
-        SDL_RenderFlush(soft);
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x], surface->format, &r,
-                    &g, &b, &a);
-        return SDL_Color{r, g, b, a};
-    }
+    SDL_Color pixel(int x, int y) { return screen->pixel(x, y); }
 
     std::filesystem::path dir;
     eng::World w;
     platform::GameFont font;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* soft = nullptr;
-    std::unique_ptr<platform::SdlRenderer> renderer;
+    std::unique_ptr<testing_support::SoftwareScreen> screen;
+    platform::SdlRenderer* renderer = nullptr;
 };
 
 TEST_F(SoftwarePicture, InverseDestinationRectangleInvertsWhatIsThere) {

@@ -17,8 +17,8 @@
 
 #include "engine/world.h"
 #include "platform/sdl/font.h"
-#include "platform/sdl/sdl_renderer.h"
 #include "tests/runner/run_process.h"
+#include "tests/support/software_screen.h"
 #include "tests/support/stage_art.h"
 
 namespace {
@@ -263,40 +263,30 @@ protected:
         ASSERT_EQ(w.parse_rooms("room rm_test 64 32\nbackground 0\nbackdrop spr_where\nview 10.5 4.5 32 16 64 32 0 0\n", "test"),
                   "");
         w.set_display(64, 32);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
-        soft = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<platform::SdlRenderer>(w, font, dir.string());
-        renderer->attach(soft, false, surface);
-        w.draw().set_renderer(renderer.get());
+        screen = std::make_unique<testing_support::SoftwareScreen>(w, font, dir.string(), 64, 32);
+        w.draw().set_renderer(&screen->renderer());
         w.start_in(w.room("rm_test"));
     }
     void TearDown() override {
         w.draw().set_renderer(nullptr);
-        renderer.reset();
-        SDL_DestroyRenderer(soft);
-        SDL_FreeSurface(surface);
+        screen.reset();
     }
-    // The picture's bytes are R, G, B, A.
-    const Uint8* pixel(int x, int y) const { return static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4; }
 
     fs::path dir;
     eng::World w;
     platform::GameFont font;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* soft = nullptr;
-    std::unique_ptr<platform::SdlRenderer> renderer;
+    std::unique_ptr<testing_support::SoftwareScreen> screen;
 };
 
 TEST_F(BackdropPicture, EachScreenPixelShowsTheBackdropPixelUnderIt) {
     w.step();
-    SDL_RenderFlush(soft);
     int wrong = 0;
     for (int py = 0; py < 32; ++py)
         for (int px = 0; px < 64; ++px) {
             const int rx = static_cast<int>(std::floor(10.5 + (px + 0.5) / 2));
             const int ry = static_cast<int>(std::floor(4.5 + (py + 0.5) / 2));
-            const Uint8* c = pixel(px, py);
-            if (c[0] != rx * 4 || c[1] != ry * 8) ++wrong;
+            const SDL_Color c = screen->pixel(px, py);
+            if (c.r != rx * 4 || c.g != ry * 8) ++wrong;
         }
     EXPECT_EQ(wrong, 0);
 }

@@ -451,8 +451,10 @@ void World::run_draw() {
     }
     Renderer* r = draw_.renderer();
     const bool pictures = r && r->wants_pictures();
-    if (pictures) r->begin_frame(fs);
-    draw_backdrop();
+    if (pictures) {
+        r->begin_frame(fs);
+        draw_backdrop();
+    }
 
     auto& order = draw_order_;
     order.clear();

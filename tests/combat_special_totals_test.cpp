@@ -3,9 +3,9 @@
 //
 // A special hitbox costs the caster's special_damage in every step of contact with a
 // victim on the ground; a fall hitbox fells and costs nothing, unless its special strikes
-// with fall hitboxes only, in which case it costs special_damage once as it fells. The
-// figures below follow from each character's move descriptions, step by step: "n * d" is
-// n steps of contact at special_damage d. Rows marked "source" count a damage source that
+// with fall hitboxes only, in which case it costs special_damage once as it fells. Each
+// figure below is counted from the special's phases, step by step: "n * d" is n steps of
+// contact at special_damage d. Rows marked "source" count a damage source that
 // lays a special hitbox on the opponent in every step it lives.
 #include <gtest/gtest.h>
 

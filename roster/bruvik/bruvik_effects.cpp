@@ -69,19 +69,16 @@ public:
         const bool has_target = opp != nullptr;
         const double target = has_target ? opp->x - 10 * face : x;
         const bool running = !has_target || !eng::eq(x, target);
-        eng::World& w = world();
-        const eng::TypeId opponents = w.type(side_names(other(side)).parent);
-        const auto reaches = [&](double to_x) {
-            return has_target && eng::lt(w.distance_swept(*this, to_x, y, opponents), wolf_snap_gap(side));
-        };
         if (running) {
             anim_numbs(*this, 0, 6, 0.5);
             const double next = x + 60 * facing();
-            x = reaches(next) ? target : next;
+            eng::World& w = world();
+            const bool reaches = has_target && eng::lt(w.distance_swept(*this, next, y, w.type(side_names(other(side)).parent)),
+                                                       wolf_snap_gap(side));
+            x = reaches ? target : next;
         } else {
             anim_numbs(*this, 7, 10, 0.5);
         }
-        if (reaches(x)) x = target;
         if (at_frame(*this, 10)) destroy();
     }
 

@@ -39,12 +39,13 @@ void Input::begin_step() {
                     auto& t = touches_[e.code];
                     if (!t.down) t.pressed = true;
                     t.down = true;
-                    t.x = e.x;
-                    t.y = e.y;
+                    t.x = t.down_x = e.x;
+                    t.y = t.down_y = e.y;
                 }
                 break;
             case InputEvent::touch_move:
-                if (touch_ok(e.code)) touches_[e.code].x = e.x, touches_[e.code].y = e.y;
+                // Only a touch that is down moves; the mouse hovering is no touch.
+                if (touch_ok(e.code) && touches_[e.code].down) touches_[e.code].x = e.x, touches_[e.code].y = e.y;
                 break;
             case InputEvent::touch_up:
                 if (touch_ok(e.code)) {

@@ -3,7 +3,9 @@
 //
 // Platforms (and scripted input) queue raw events; at the start of each step the engine
 // folds them into the state the game reads: keys held and pressed this step by key code,
-// touches by id (id 0 is also the mouse), and the on-screen virtual keys. A virtual key is
+// touches by id (id 0 is also the mouse), and the on-screen virtual keys. A touch has a
+// position only while it is down and where it was lifted: a move of a touch that is not down
+// (the mouse moved with no button pressed) is no touch and is ignored. A virtual key is
 // a rectangle in display pixels that acts as a keyboard key while any touch lies in it.
 // Virtual keys exist only for the frames in which the game declares them (in Draw GUI); one
 // that stops existing releases its key.
@@ -43,6 +45,10 @@ public:
     bool touch_released(int id) const { return touch_ok(id) && touches_[id].released; }
     double touch_x(int id) const { return touch_ok(id) ? touches_[id].x : 0; }
     double touch_y(int id) const { return touch_ok(id) ? touches_[id].y : 0; }
+    // Where the touch last went down; in the step of a press it may differ from touch_x/y,
+    // which follow the moves made after it in the same step.
+    double touch_down_x(int id) const { return touch_ok(id) ? touches_[id].down_x : 0; }
+    double touch_down_y(int id) const { return touch_ok(id) ? touches_[id].down_y : 0; }
 
     // Virtual keys for the next step; the list is rebuilt each frame.
     void clear_virtual_keys() { next_keys_.clear(); }
@@ -57,6 +63,7 @@ private:
     struct Touch {
         bool down = false, pressed = false, released = false;
         double x = 0, y = 0;
+        double down_x = 0, down_y = 0;  // where it last went down
     };
     std::vector<InputEvent> queue_;
     std::array<bool, kKeyCount> phys_held_{}, phys_pressed_{}, virt_held_{}, virt_pressed_{}, released_{};

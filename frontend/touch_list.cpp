@@ -29,6 +29,11 @@ double ListController::raw() const {
     return spec_.axis == Axis::x ? in.touch_x(0) : in.touch_y(0);
 }
 
+double ListController::raw_down() const {
+    const auto& in = world().input();
+    return spec_.axis == Axis::x ? in.touch_down_x(0) : in.touch_down_y(0);
+}
+
 void ListController::on_global_press() {
     if (!listening()) return;
     ListValues v = values();
@@ -36,6 +41,9 @@ void ListController::on_global_press() {
         click_pos = raw();
         click_id = *v.current;
         swipe_shift = 0;  // a press stops a fling
+        // The fling counts only movement made while the finger is down: a press released in
+        // its own step measures from where it went down, not from where the last touch ended.
+        previous = raw_down();
     }
     *v.click = 1;
     if (timer[0] < 0) timer[0] = *v.time;

@@ -49,7 +49,7 @@ public:
     double click_id = 0;            // list position at the last press
     double swipe_shift = 0;         // 1 while flinging
     double swipe_shift_speed = 0;   // fling speed in items per step
-    double previous = 0;            // raw position recorded last step (y_previous, x_previous)
+    double previous = 0;            // raw position recorded last step, or at a press (y_previous, x_previous)
     double current = 0;             // own position, for a list that keeps it here
 
     void on_create() override;
@@ -67,7 +67,8 @@ public:
 
 private:
     bool listening() const { return !spec_.listening || spec_.listening(); }
-    double raw() const;  // first touch's raw position along the axis, display px
+    double raw() const;       // first touch's raw position along the axis, display px
+    double raw_down() const;  // where the first touch last went down, along the axis
 
     ListSpec spec_;
 };

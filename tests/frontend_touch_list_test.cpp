@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/world.h"
 #include "frontend/touch_list.h"
@@ -199,4 +200,45 @@ TEST(FrontendTouchList, PlayerListFlingsTwiceAsFarAsTheOpponentsAndSnapsByQuarte
     EXPECT_NEAR(menu().current_p, 0.4 / 4, 1e-9);  // the release's step snapped it once
     g.step();
     EXPECT_NEAR(menu().current_p, 0.4 / 16, 1e-9);
+}
+
+TEST(FrontendTouchList, FlingCountsOnlyMovementMadeWhileTheFingerIsDown) {
+    struct Event {
+        eng::InputEvent::Kind kind;
+        double y;
+    };
+    using K = eng::InputEvent::Kind;
+    struct Case {
+        const char* name;
+        std::vector<Event> step;  // the events of the one step after the list rests at 3
+        double fling;             // the fling speed it starts, items per step
+    };
+    const Case cases[] = {
+        {"mouse moved back without a button and clicked", {{K::touch_move, 300}, {K::touch_down, 300}, {K::touch_up, 300}}, 0},
+        {"finger put down and lifted far from where it was lifted", {{K::touch_down, 300}, {K::touch_up, 300}}, 0},
+        {"finger lifted, then the mouse moved on without a button", {{K::touch_up, 120}, {K::touch_move, 300}}, 0},
+        {"moved while down in the step it went down", {{K::touch_down, 300}, {K::touch_move, 265}, {K::touch_up, 265}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LongListWorld lw;
+        GameWorld& g = lw.g;
+        auto* list = g.first_as<ListController>("test_long_list");
+        drag(g, 100, 330, 100, 120);  // three items on, let go where the finger stands
+        g.step(30);
+        ASSERT_DOUBLE_EQ(g_long.current, 3);
+        if (c.step.front().kind == K::touch_up) {  // the case that lifts: held at 120 first
+            press(g, 100, 120);
+            g.step();
+        }
+        for (const Event& e : c.step) g.w().input().queue({e.kind, 0, 100, e.y});
+        g.step();
+        EXPECT_DOUBLE_EQ(list->swipe_shift, c.fling > 0 ? 1 : 0);
+        if (c.fling > 0) {
+            EXPECT_NEAR(list->swipe_shift_speed, c.fling / game::frontend::kFlingDecay, 1e-9);
+            EXPECT_NEAR(g_long.current, 3 + c.fling, 1e-9);
+        } else {
+            EXPECT_DOUBLE_EQ(g_long.current, 3);
+        }
+    }
 }

@@ -95,7 +95,8 @@ public:
                                 e.button.x, e.button.y, false);
                     break;
                 case SDL_MOUSEMOTION:
-                    if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                    // The mouse is a touch only while its left button is down.
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
                     queue_touch(w, eng::InputEvent::touch_move, 0, e.motion.x, e.motion.y, false);
                     break;
                 case SDL_FINGERDOWN:

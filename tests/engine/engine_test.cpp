@@ -346,6 +346,33 @@ TEST(Input, HeldPressedAndVirtualKeys) {
     EXPECT_TRUE(in.released(90));
 }
 
+TEST(Input, ATouchMovesOnlyWhileDownAndKeepsWhereItWentDown) {
+    eng::Input in;
+    using K = eng::InputEvent::Kind;
+    // The mouse moving with no button pressed is no touch: it does not move touch 0.
+    in.queue({K::touch_move, 0, 40, 50});
+    in.begin_step();
+    EXPECT_FALSE(in.touch_held(0));
+    EXPECT_DOUBLE_EQ(in.touch_x(0), 0);
+    EXPECT_DOUBLE_EQ(in.touch_y(0), 0);
+    // Down, then moved in the same step: the position follows the move, the down point stays.
+    in.queue({K::touch_down, 0, 100, 200});
+    in.queue({K::touch_move, 0, 110, 190});
+    in.begin_step();
+    EXPECT_TRUE(in.touch_pressed(0));
+    EXPECT_DOUBLE_EQ(in.touch_x(0), 110);
+    EXPECT_DOUBLE_EQ(in.touch_y(0), 190);
+    EXPECT_DOUBLE_EQ(in.touch_down_x(0), 100);
+    EXPECT_DOUBLE_EQ(in.touch_down_y(0), 200);
+    // Lifted, then the mouse moves on without a button: the touch stays where it was lifted.
+    in.queue({K::touch_up, 0, 120, 180});
+    in.queue({K::touch_move, 0, 500, 500});
+    in.begin_step();
+    EXPECT_TRUE(in.touch_released(0));
+    EXPECT_DOUBLE_EQ(in.touch_x(0), 120);
+    EXPECT_DOUBLE_EQ(in.touch_y(0), 180);
+}
+
 TEST(Random, SeedRepeatsAndEntropyReseedIsSeeded) {
     eng::Random a, b;
     a.seed(42), b.seed(42);

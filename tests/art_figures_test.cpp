@@ -96,4 +96,51 @@ TEST_F(FiguresTest, EveryTwoFightersStandInDifferentOutlines) {
         }
 }
 
+// ------------------------------------------------------------------ headwear
+
+bool same(art::Color a, art::Color b, int tol) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol && std::abs(a.a - b.a) <= tol;
+}
+
+
+// The longest run along a row, within rows y1..y2, of pixels close to the colour.
+int longest_run(const art::Canvas& c, int y1, int y2, art::Color col) {
+    int best = 0;
+    for (int y = std::max(0, y1); y < std::min(c.height(), y2); ++y)
+        for (int x = 0, run = 0; x < c.width(); ++x) {
+            const art::Color p = c.at(x, y);
+            run = p.a > 200 && same(art::Color{p.r, p.g, p.b, 255}, col, 20) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    return best;
+}
+
+// drumel (pins through the bun) and jeskel (a clip in the hair) wear nothing across the
+// forehead: in the standing frame, the large portrait and the preview, no run of their trim
+// colour across the upper part of the picture is as long as the head is wide (a band there
+// was 13 figure units long; the pins and the clip are short marks), though the trim shows.
+TEST_F(FiguresTest, NoBandAcrossTheForehead) {
+    struct Picture {
+        const char* sprite;
+        int frame_of_drumel, frame_of_jeskel;
+        double unit;      // px per figure unit
+        double head_end;  // share of the height above which the head lies
+    };
+    const Picture pictures[] = {{"spr_drumel", 0, -1, 1, 0.45},
+                                {"spr_jeskel", -1, 0, 1, 0.45},
+                                {"spr_character_select_button", 5, 11, 200 / 50.0, 0.5},
+                                {"spr_menu_characters_right", 5, 11, 300 * 0.8 / 75, 0.4}};
+    for (const Picture& p : pictures)
+        for (const auto& [key, frame] : {std::pair{"drumel", p.frame_of_drumel}, std::pair{"jeskel", p.frame_of_jeskel}}) {
+            if (frame < 0) continue;
+            SCOPED_TRACE(std::string(p.sprite) + " of " + key);
+            const art::Color trim = art::palette_of(art::Args(sprite(std::string("spr_") + key).args)).trim;
+            const eng::Sprite& sp = sprite(p.sprite);
+            const art::Canvas c = art::generate_frame(assets, sp, frame, nullptr);
+            const int run = longest_run(c, 0, static_cast<int>(sp.height * p.head_end), trim);
+            EXPECT_GT(run, 0) << "the trim shows on the head";
+            EXPECT_LT(run, 8 * p.unit);
+        }
+}
+
 }  // namespace

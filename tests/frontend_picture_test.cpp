@@ -3,6 +3,7 @@
 // lists, and the run and back-dash dust standing on the floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -132,6 +133,82 @@ TEST(FrontendPicture, CharacterPicturesCarryNoWriting) {
     EXPECT_GT(plain[0].differences(other[0], Region{52, 55, 232, 105}), 50);
 }
 
+// ------------------------------------------------------------------ headwear
+
+// A field of the view in a trace line.
+double view_field(const std::string& line, const char* key) {
+    const auto v = line.find("\"view\":{");
+    const auto k = line.find(std::string("\"") + key + "\":", v);
+    return std::stod(line.substr(k + std::strlen(key) + 3));
+}
+
+
+// A run of the pixels that pass the test along one row, the longest in the region.
+template <typename Test>
+int longest_run(const Picture& pic, const Region& r, Test test) {
+    int best = 0;
+    for (int y = std::max(0, r.y1); y < std::min(pic.height(), r.y2); ++y)
+        for (int x = std::max(0, r.x1), run = 0; x < std::min(pic.width(), r.x2); ++x) {
+            run = test(pic.at(x, y)) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    return best;
+}
+
+// drumel's trim is yellow and jeskel's off-white; what either wears on the head in that
+// colour is no band across the forehead: no run of it across the head (a band was 13 px
+// long on the fighter, 10.4 px in the HUD's portrait), only the short marks of pins and a
+// clip. Each stands on both sides, in the fight and in its HUD portrait.
+TEST(FrontendPicture, NoBandAcrossTheForehead) {
+    struct Trim {
+        const char* key;
+        Rgb colour;
+    };
+    const Trim drumel{"drumel", {0xf0, 0xe0, 0x70}}, jeskel{"jeskel", {0xf0, 0xe8, 0xd0}};
+    for (const auto& [player, enemy] : {std::pair{drumel, jeskel}, std::pair{jeskel, drumel}}) {
+        const std::string trace = (runner_test::temp_dir() / "headwear.jsonl").string();
+        const std::string name = std::string("headwear_") + player.key + ".png";
+        const auto pics = run_pictures(std::string("--steps 16 --seed 3 --room rm_verdalis --training 1 --player ") + player.key +
+                                           " --enemy " + enemy.key + " --trace " + trace,
+                                       {{16, name}});
+        const auto lines = runner_test::read_lines(trace);
+        ASSERT_EQ(lines.size(), 16u);
+        const Picture& pic = pics[0];
+        const double vx = view_field(lines.back(), "x"), vy = view_field(lines.back(), "y"), vw = view_field(lines.back(), "w");
+        const double sx = pic.width() / vw, sy = pic.height() / view_field(lines.back(), "h");
+        auto room_region = [&](double x1, double y1, double x2, double y2) {
+            return Region{static_cast<int>((x1 - vx) * sx), static_cast<int>((y1 - vy) * sy), static_cast<int>((x2 - vx) * sx),
+                          static_cast<int>((y2 - vy) * sy)};
+        };
+        for (const auto& [side, trim] : {std::pair{"player", player}, std::pair{"enemy", enemy}}) {
+            SCOPED_TRACE(std::string(trim.key) + " as the " + side);
+            // The trim colour, or the trim mixed with the outline's ink along a thin stroke.
+            auto is_trim = [&](const Rgb& p) {
+                const Rgb ink{0x10, 0x10, 0x18};
+                const double kr = double(p.r - ink.r) / (trim.colour.r - ink.r), kg = double(p.g - ink.g) / (trim.colour.g - ink.g),
+                             kb = double(p.b - ink.b) / (trim.colour.b - ink.b);
+                const double mean = (kr + kg + kb) / 3;
+                return mean > 0.55 && std::max({std::abs(kr - mean), std::abs(kg - mean), std::abs(kb - mean)}) < 0.1;
+            };
+            const std::string at = std::string("\"") + side + "\":{";
+            const auto field = [&](const char* key) {
+                const auto k = lines.back().find(std::string("\"") + key + "\":", lines.back().find(at));
+                return std::stod(lines.back().substr(k + std::strlen(key) + 3));
+            };
+            const double x = field("x"), y = field("y");
+            // The head of the standing fighter: about 57 px above its feet.
+            const Region head = room_region(x - 14, y - 72, x + 14, y - 46);
+            EXPECT_GT(pic.count(head, is_trim), 0) << "the pins or the clip show";
+            EXPECT_LT(longest_run(pic, head, is_trim), 8 * sx) << "on the fighter";
+            // The upper half of the HUD portrait (40 px square, 10 px below the view's top),
+            // inside its rim (in a shade of the trim).
+            const double px = std::string(side) == "player" ? vx + 5 : vx + vw - 45;
+            const Region portrait = room_region(px + 3, vy + 13, px + 37, vy + 32);
+            EXPECT_LT(longest_run(pic, portrait, is_trim), 7 * sx) << "in the HUD portrait";
+        }
+    }
+}
+
 // ------------------------------------------------------------------ main menu
 
 // In step 2 the menu items have not yet risen into view, so the band where the PLAY button
@@ -148,12 +225,6 @@ TEST(FrontendPicture, MainMenuPictureHasNoCaption) {
 
 // The floor's top in the training field and the view of a step, from the trace.
 constexpr double kFloorTop = 434;
-
-double view_field(const std::string& line, const char* key) {
-    const auto v = line.find("\"view\":{");
-    const auto k = line.find(std::string("\"") + key + "\":", v);
-    return std::stod(line.substr(k + std::strlen(key) + 3));
-}
 
 // A copy of the assets in which the two dusts are see-through: the same run without dust.
 std::string assets_without_dust() {

@@ -96,12 +96,52 @@ TEST_F(FiguresTest, EveryTwoFightersStandInDifferentOutlines) {
         }
 }
 
-// ------------------------------------------------------------------ headwear
+// ------------------------------------------------------------------ portraits and previews
 
 bool same(art::Color a, art::Color b, int tol) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol && std::abs(a.a - b.a) <= tol;
 }
 
+// Every portrait, large on character select and small in the HUD: the rim runs unbroken
+// along the bottom, where the bust is cut; just inside it the bust has faded into the
+// panel; and a band inside the rim at the top holds nothing of the figure, so a hat, a bun
+// or pins stand whole.
+TEST_F(FiguresTest, PortraitBustsStayInsideTheirFrames) {
+    for (const char* name : {"spr_character_select_button", "spr_player_number", "spr_enemy_number"}) {
+        const eng::Sprite& sp = sprite(name);
+        const int w = sp.width, h = sp.height, rim = static_cast<int>(std::ceil(std::max(1.0, w * 0.04))), corner = static_cast<int>(w * 0.12) + 1;
+        for (int f = 0; f < sp.frames; ++f) {
+            SCOPED_TRACE(std::string(name) + " of " + kRoster[f]);
+            const art::Canvas c = art::generate_frame(assets, sp, f, nullptr);
+            const art::Color rim_colour = c.at(0, h / 2), panel = c.at(rim + 1, rim + 1 + corner);
+            int broken = 0, unfaded = 0, above = 0;
+            for (int x = corner; x < w - corner; ++x) {
+                broken += !same(c.at(x, h - 1), rim_colour, 0);
+                unfaded += !same(c.at(x, h - rim - 1), panel, 8);
+                for (int y = rim; y < rim + std::max(1, h / 40); ++y) above += !same(c.at(x, y), panel, 0);
+            }
+            EXPECT_EQ(broken, 0) << "figure over the bottom rim";
+            EXPECT_EQ(unfaded, 0) << "the bust stops at a flat line above the rim";
+            EXPECT_EQ(above, 0) << "the figure reaches the top of the frame";
+        }
+    }
+}
+
+// Every preview picture holds its whole figure: nothing of it within 3 px of the picture's
+// edges, where the picture would cut it.
+TEST_F(FiguresTest, PreviewsHoldTheirWholeFigure) {
+    const eng::Sprite& sp = sprite("spr_menu_characters_right");
+    for (int f = 0; f < sp.frames; ++f) {
+        const art::Canvas c = art::generate_frame(assets, sp, f, nullptr);
+        int near_edge = 0;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+                if (x < 3 || y < 3 || x >= c.width() - 3 || y >= c.height() - 3) near_edge += c.at(x, y).a > 16;
+        EXPECT_EQ(near_edge, 0) << kRoster[f];
+    }
+}
+
+// ------------------------------------------------------------------ headwear
 
 // The longest run along a row, within rows y1..y2, of pixels close to the colour.
 int longest_run(const art::Canvas& c, int y1, int y2, art::Color col) {

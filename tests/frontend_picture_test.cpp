@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets.h"
 #include "tests/runner/run_process.h"
 #include "tests/support/picture.h"
 
@@ -131,6 +132,61 @@ TEST(FrontendPicture, CharacterPicturesCarryNoWriting) {
     }
     // The font does reach the picture: the tags are written with it.
     EXPECT_GT(plain[0].differences(other[0], Region{52, 55, 232, 105}), 50);
+}
+
+// The list's second portrait, below the centred one, stands at (150, room_height / 2 + 185)
+// on the player's side and at (room_width - 150, room_height / 2 + 185) on the opponent's,
+// 105 px square (0.525 of the 200 px portrait). The bust inside is cut at the bottom: it
+// fades into the panel before the frame's rim, and the rim runs unbroken under it.
+TEST(FrontendPicture, PortraitBelowTheCentreFadesIntoItsFrame) {
+    const auto pics = run_pictures("--steps 10 --room rm_character_select", {{8, "select_below.png"}});
+    const Picture& pic = pics[0];
+    auto close = [](const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12; };
+    for (const double cx : {150.0, 1136 - 150.0}) {
+        SCOPED_TRACE(cx < 568 ? "player's list" : "opponent's list");
+        const double left = cx - 52.5, bottom = 320 + 185 + 52.5;
+        // The rim's colour halfway up its side, the panel's beside the bust low down.
+        const Rgb rim = pic.at(static_cast<int>(cx < 568 ? left + 2 : left + 103), 505);
+        const Rgb panel = pic.at(static_cast<int>(cx < 568 ? left + 9 : left + 96), static_cast<int>(bottom - 12));
+        const Region rim_row{static_cast<int>(left + 14), static_cast<int>(bottom - 2), static_cast<int>(left + 91), static_cast<int>(bottom - 1)};
+        const Region above_rim{rim_row.x1, static_cast<int>(bottom - 7), rim_row.x2, static_cast<int>(bottom - 6)};
+        EXPECT_EQ(pic.count(rim_row, [&](const Rgb& p) { return close(p, rim); }), rim_row.x2 - rim_row.x1) << "the rim";
+        EXPECT_EQ(pic.count(above_rim, [&](const Rgb& p) { return close(p, panel); }), above_rim.x2 - above_rim.x1) << "the fade";
+        // The bust itself shows higher up, in the middle of the panel.
+        EXPECT_GT(pic.count(Region{static_cast<int>(cx - 30), 470, static_cast<int>(cx + 30), 530}, [&](const Rgb& p) { return !close(p, panel); }), 1000);
+    }
+}
+
+// A copy of the assets in which the named sprites are see-through, each at its own size.
+std::string assets_with_clear(const std::string& name, const std::vector<std::string>& sprites) {
+    const fs::path dir = testing_support::copy_of_assets(runner_test::temp_dir() / name);
+    eng::Assets assets;
+    EXPECT_EQ(assets.load_manifest((dir / "manifest.txt").string()), "");
+    for (const std::string& s : sprites) {
+        const eng::Sprite& sp = assets.sprite_at(assets.find_sprite(s));
+        EXPECT_TRUE(testing_support::write_sprite_file(dir, s, sp.width * sp.frames, sp.height, [](int, int) { return SDL_Color{0, 0, 0, 0}; }));
+    }
+    return dir.string();
+}
+
+// The preview picture beside each centred portrait stands clear of it: with the portraits
+// and their selection frames see-through, whatever the preview draws lies outside the
+// square they fill (150 px at 0.75, about each list's centre point), so nothing of the
+// preview is hidden behind them; and the preview does show beside it.
+TEST(FrontendPicture, PreviewStandsClearOfTheCentredPortrait) {
+    const std::string args = "--steps 10 --room rm_character_select --assets ";
+    const std::vector<std::string> portraits = {"spr_character_select_button", "spr_character_select"};
+    std::vector<std::string> all = portraits;
+    all.push_back("spr_menu_characters_right");
+    const auto with_preview = run_pictures(args + assets_with_clear("no_portraits", portraits), {{8, "previews.png"}});
+    const auto without = run_pictures(args + assets_with_clear("no_pictures", all), {{8, "no_previews.png"}});
+    for (const double cx : {150.0, 1136 - 150.0}) {
+        SCOPED_TRACE(cx < 568 ? "player's side" : "opponent's side");
+        const Region square{static_cast<int>(cx - 75), 320 - 75, static_cast<int>(cx + 75), 320 + 75};
+        EXPECT_EQ(with_preview[0].differences(without[0], square), 0) << "the preview reaches into the portrait's square";
+        const Region beside = cx < 568 ? Region{square.x2, 180, 480, 460} : Region{656, 180, square.x1, 460};
+        EXPECT_GT(with_preview[0].differences(without[0], beside), 3000) << "the preview shows beside the portrait";
+    }
 }
 
 // ------------------------------------------------------------------ headwear

@@ -382,11 +382,27 @@ private:
         c_.fill_circle(eye.x, eye.y, 1.2 * s_, kOutline);
     }
 
+    // Where a bun sits: high on the back of the head.
+    Pt bun() const { return at(head_, -4.5, hr_ + 0.5); }
+
+    // Two pins through the bun, side by side, slanting up and back out of it, each with a
+    // round head.
+    void pins() {
+        const Pt b = bun();
+        const Color pin = pal_.trim;
+        for (const double d : {-1.1, 1.1}) {
+            const Pt tail = at(b, -5.6 + d * 0.5, 4.4 + d), tip = at(b, 2.4 + d * 0.5, -1.6 + d);
+            seg(tail, tip, 1.2, pin);
+            disc_outline(tail, 1.2);
+            disc(tail, 1.2, shade(pin, 1.15));
+        }
+    }
+
     // The hair that stands out of the head's round: drawn twice, outline pass then fill.
     void hair_extras(bool outline) {
         auto piece = [&](Pt m, double r) { outline ? disc_outline(m, r) : disc(m, r, pal_.hair); };
         switch (look_.hairdo) {
-            case Hairdo::bun: piece(at(head_, -4.5, hr_ + 0.5), 3.6); break;
+            case Hairdo::bun: piece(bun(), 3.6); break;
             case Hairdo::curls:
                 for (int i = 0; i < 6; ++i) {
                     const double a = (35 + 40 * i) * kPi / 180;
@@ -407,8 +423,10 @@ private:
         switch (look_.head) {
             case Headgear::none:
             case Headgear::hood: break;
-            case Headgear::band:
-                seg(at(head_, -6.5, 3.2), at(head_, 6.5, 3.2), 1.6, gear);
+            case Headgear::pins: pins(); break;
+            case Headgear::clip:
+                // A short clip above and behind the temple, holding the hair back.
+                seg(at(head_, -5.8, 2.6), at(head_, -1.6, 5.4), 2, gear);
                 break;
             case Headgear::cap:
                 dome(at(head_, -0.5, 2), hr_ + 0.9, 1, gear);
@@ -511,9 +529,10 @@ Look look_of(const Args& a) {
     static constexpr std::pair<const char*, Hairdo> hairdos[] = {
         {"short", Hairdo::short_crop}, {"long", Hairdo::long_hair}, {"ponytail", Hairdo::ponytail}, {"bun", Hairdo::bun},
         {"quiff", Hairdo::quiff},      {"bald", Hairdo::bald},      {"curls", Hairdo::curls},       {"fringe", Hairdo::fringe}};
-    static constexpr std::pair<const char*, Headgear> heads[] = {{"none", Headgear::none}, {"band", Headgear::band},
-                                                                 {"cap", Headgear::cap},   {"hat", Headgear::hat},
-                                                                 {"hood", Headgear::hood}, {"beanie", Headgear::beanie}};
+    static constexpr std::pair<const char*, Headgear> heads[] = {{"none", Headgear::none},     {"cap", Headgear::cap},
+                                                                 {"hat", Headgear::hat},       {"hood", Headgear::hood},
+                                                                 {"beanie", Headgear::beanie}, {"pins", Headgear::pins},
+                                                                 {"clip", Headgear::clip}};
     static constexpr std::pair<const char*, Sleeves> sleeves[] = {
         {"short", Sleeves::short_sleeves}, {"long", Sleeves::long_sleeves}, {"bare", Sleeves::bare}};
     static constexpr std::pair<const char*, Wear> wears[] = {

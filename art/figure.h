@@ -26,7 +26,7 @@ struct FrameRole {
 // A frame that no range names is a special-move frame.
 FrameRole role_of(const Args& args, int frame);
 
-// A character's colours: jacket, trousers, trim (bands, hats, edges), skin, hair, and the
+// A character's colours: jacket, trousers, trim (belts, hats, pins, edges), skin, hair, and the
 // accent of its glows, sashes and scarves.
 struct Palette {
     Color body, trim, skin, hair, accent, legs;
@@ -35,7 +35,8 @@ struct Palette {
 Palette palette_of(const Args& args);
 
 enum class Hairdo { short_crop, long_hair, ponytail, bun, quiff, bald, curls, fringe };
-enum class Headgear { none, band, cap, hat, hood, beanie };
+// pins: two pins through a bun; clip: a clip holding the hair back behind the temple.
+enum class Headgear { none, cap, hat, hood, beanie, pins, clip };
 enum class Sleeves { short_sleeves, long_sleeves, bare };
 enum class Wear { belt, sash, scarf, coat };
 enum class Build { regular, broad, slim, tall, stout };

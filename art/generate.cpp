@@ -14,6 +14,14 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 const Color kInk = rgb(0x101018);
 
+// The first row of a picture that holds anything, or its height when it is empty.
+int top_row(const Canvas& c) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.at(x, y).a > 0) return y;
+    return c.height();
+}
+
 double progress(int frame, int frames) { return frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0; }
 
 // Writes a caption centred at (cx, cy), shrunk to fit max_w, with a dark outline.
@@ -33,19 +41,22 @@ void caption(Canvas& c, CaptionFont* font, const std::string& text, double cx, d
     c.draw(t, x, y);
 }
 
+// Coverage (0..1) of the pixel centred at (px, py) by a rounded rectangle, with one pixel
+// of soft edge.
+double rounded_cover(double px, double py, double x1, double y1, double x2, double y2, double r) {
+    const double qx = std::max({x1 + r - px, px - (x2 - r), 0.0}), qy = std::max({y1 + r - py, py - (y2 - r), 0.0});
+    const double d = qx > 0 || qy > 0 ? std::hypot(qx, qy) - r : -std::min({px - x1, x2 - px, py - y1, y2 - py});
+    return std::clamp(0.5 - d, 0.0, 1.0);
+}
+
+// A rounded panel: the edge colour, and the fill inset by the edge's width.
 void rounded_panel(Canvas& c, double x1, double y1, double x2, double y2, double r, Color fill, Color edge, double edge_w) {
-    auto body = [&](double inset, Color col) {
-        const double rr = std::max(0.0, r - inset);
-        c.fill_rect(x1 + inset + rr, y1 + inset, x2 - inset - rr, y2 - inset, col);
-        c.fill_rect(x1 + inset, y1 + inset + rr, x1 + inset + rr, y2 - inset - rr, col);
-        c.fill_rect(x2 - inset - rr, y1 + inset + rr, x2 - inset, y2 - inset - rr, col);
-        c.fill_circle(x1 + inset + rr, y1 + inset + rr, rr, col);
-        c.fill_circle(x2 - inset - rr, y1 + inset + rr, rr, col);
-        c.fill_circle(x1 + inset + rr, y2 - inset - rr, rr, col);
-        c.fill_circle(x2 - inset - rr, y2 - inset - rr, rr, col);
-    };
-    body(0, edge);
-    body(edge_w, fill);
+    const double ri = std::max(0.0, r - edge_w);
+    for (int y = std::max(0, static_cast<int>(y1)); y < std::min(c.height(), static_cast<int>(std::ceil(y2))); ++y)
+        for (int x = std::max(0, static_cast<int>(x1)); x < std::min(c.width(), static_cast<int>(std::ceil(x2))); ++x) {
+            c.blend(x, y, edge, rounded_cover(x + 0.5, y + 0.5, x1, y1, x2, y2, r));
+            c.blend(x, y, fill, rounded_cover(x + 0.5, y + 0.5, x1 + edge_w, y1 + edge_w, x2 - edge_w, y2 - edge_w, ri));
+        }
 }
 
 // The colours and look of a roster key, read from its fighter sheet's row.
@@ -74,15 +85,36 @@ void fighter(Canvas& c, const Args& a, int frame) {
 
 // The portraits and preview pictures carry no writing: the opponent's are drawn mirrored,
 // so the characters are told apart by their colours and outlines alone.
+//
+// A portrait is a bust inside a rounded frame: the figure stays inside the frame's rim,
+// fades into the panel towards the bottom, where the bust is cut, and the rim is drawn
+// over it, so nothing of the figure runs over the edge or stops at a flat line.
 void portrait(Canvas& c, const eng::Assets& assets, const Args& a, int frame) {
     const Character ch = character(assets, key_at(a, frame));
-    const double w = c.width(), h = c.height();
-    rounded_panel(c, 0, 0, w, h, w * 0.12, shade(ch.palette.body, 0.45), shade(ch.palette.trim, 0.9), std::max(1.0, w * 0.04));
-    // A bust: the figure from the waist up, with room above the head for a hat or a bun.
-    const double s = h / 50.0;
+    const double w = c.width(), h = c.height(), r = w * 0.12, rim_w = std::max(1.0, w * 0.04);
+    const Color rim = shade(ch.palette.trim, 0.9);
+    rounded_panel(c, 0, 0, w, h, r, shade(ch.palette.body, 0.45), rim, rim_w);
+    auto inside = [&](double x, double y) { return rounded_cover(x, y, rim_w, rim_w, w - rim_w, h - rim_w, r - rim_w); };
+    // A bust: the figure from the waist up, lowered where needed so that a hat, a bun or
+    // pins stand whole below the rim.
+    const double s = h / 50.0, headroom = rim_w + std::max(2.0, h * 0.04);
     Canvas bust(c.width(), c.height());
     draw_figure(bust, w / 2, h + 24 * s, s, ch.palette, ch.look, FrameRole{Role::intro, 0, 0}, 0);
+    if (const int top = top_row(bust); top < headroom) {
+        bust = Canvas(c.width(), c.height());
+        draw_figure(bust, w / 2, h + 24 * s + (headroom - top), s, ch.palette, ch.look, FrameRole{Role::intro, 0, 0}, 0);
+    }
+    const double fade_top = h * 0.68, fade_bottom = h - rim_w - 1;
+    uint8_t* p = bust.data();
+    for (int y = 0; y < bust.height(); ++y)
+        for (int x = 0; x < bust.width(); ++x, p += 4) {
+            const double u = std::clamp((y + 0.5 - fade_top) / (fade_bottom - fade_top), 0.0, 1.0);
+            p[3] = static_cast<uint8_t>(std::lround(p[3] * inside(x + 0.5, y + 0.5) * (1 - u * u * (3 - 2 * u))));
+        }
     c.draw(bust, 0, 0);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            c.blend(x, y, rim, rounded_cover(x + 0.5, y + 0.5, 0, 0, w, h, r) - inside(x + 0.5, y + 0.5));
 }
 
 void preview(Canvas& c, const eng::Assets& assets, const Args& a, int frame) {
@@ -397,12 +429,18 @@ void overlay(Canvas& c) {
     c.ring(w / 2, h / 2, r * 0.85, r * 0.12, rgb(0x1c140c));
 }
 
+// The selection frame over the centred portrait: square outside, its opening rounded at the
+// corners so that it covers the portrait's rounded rim there too.
 void selection(Canvas& c, int frame) {
     const double w = c.width(), h = c.height();
     const Color col = frame == 0 ? rgb(0xffffff) : rgb(0xf0c020);
-    const double t = std::max(3.0, w * 0.04);
-    c.outline_rect(0, 0, w, h, t + 2, kInk);
-    c.outline_rect(1, 1, w - 1, h - 1, t, col);
+    const double t = std::max(3.0, w * 0.04), r = w * 0.07;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            c.blend(x, y, kInk, 1 - rounded_cover(px, py, t + 2, t + 2, w - t - 2, h - t - 2, r));
+            c.blend(x, y, col, rounded_cover(px, py, 1, 1, w - 1, h - 1, 0) - rounded_cover(px, py, t + 1, t + 1, w - t - 1, h - t - 1, r + 1));
+        }
 }
 
 void solid(Canvas& c, const Args& a) {

@@ -96,4 +96,91 @@ TEST_F(FiguresTest, EveryTwoFightersStandInDifferentOutlines) {
         }
 }
 
+// ------------------------------------------------------------------ portraits and previews
+
+bool same(art::Color a, art::Color b, int tol) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol && std::abs(a.a - b.a) <= tol;
+}
+
+// Every portrait, large on character select and small in the HUD: the rim runs unbroken
+// along the bottom, where the bust is cut; just inside it the bust has faded into the
+// panel; and a band inside the rim at the top holds nothing of the figure, so a hat, a bun
+// or pins stand whole.
+TEST_F(FiguresTest, PortraitBustsStayInsideTheirFrames) {
+    for (const char* name : {"spr_character_select_button", "spr_player_number", "spr_enemy_number"}) {
+        const eng::Sprite& sp = sprite(name);
+        const int w = sp.width, h = sp.height, rim = static_cast<int>(std::ceil(std::max(1.0, w * 0.04))), corner = static_cast<int>(w * 0.12) + 1;
+        for (int f = 0; f < sp.frames; ++f) {
+            SCOPED_TRACE(std::string(name) + " of " + kRoster[f]);
+            const art::Canvas c = art::generate_frame(assets, sp, f, nullptr);
+            const art::Color rim_colour = c.at(0, h / 2), panel = c.at(rim + 1, rim + 1 + corner);
+            int broken = 0, unfaded = 0, above = 0;
+            for (int x = corner; x < w - corner; ++x) {
+                broken += !same(c.at(x, h - 1), rim_colour, 0);
+                unfaded += !same(c.at(x, h - rim - 1), panel, 8);
+                for (int y = rim; y < rim + std::max(1, h / 40); ++y) above += !same(c.at(x, y), panel, 0);
+            }
+            EXPECT_EQ(broken, 0) << "figure over the bottom rim";
+            EXPECT_EQ(unfaded, 0) << "the bust stops at a flat line above the rim";
+            EXPECT_EQ(above, 0) << "the figure reaches the top of the frame";
+        }
+    }
+}
+
+// Every preview picture holds its whole figure: nothing of it within 3 px of the picture's
+// edges, where the picture would cut it.
+TEST_F(FiguresTest, PreviewsHoldTheirWholeFigure) {
+    const eng::Sprite& sp = sprite("spr_menu_characters_right");
+    for (int f = 0; f < sp.frames; ++f) {
+        const art::Canvas c = art::generate_frame(assets, sp, f, nullptr);
+        int near_edge = 0;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+                if (x < 3 || y < 3 || x >= c.width() - 3 || y >= c.height() - 3) near_edge += c.at(x, y).a > 16;
+        EXPECT_EQ(near_edge, 0) << kRoster[f];
+    }
+}
+
+// ------------------------------------------------------------------ headwear
+
+// The longest run along a row, within rows y1..y2, of pixels close to the colour.
+int longest_run(const art::Canvas& c, int y1, int y2, art::Color col) {
+    int best = 0;
+    for (int y = std::max(0, y1); y < std::min(c.height(), y2); ++y)
+        for (int x = 0, run = 0; x < c.width(); ++x) {
+            const art::Color p = c.at(x, y);
+            run = p.a > 200 && same(art::Color{p.r, p.g, p.b, 255}, col, 20) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    return best;
+}
+
+// drumel (pins through the bun) and jeskel (a clip in the hair) wear nothing across the
+// forehead: in the standing frame, the large portrait and the preview, no run of their trim
+// colour across the upper part of the picture is as long as the head is wide (a band there
+// was 13 figure units long; the pins and the clip are short marks), though the trim shows.
+TEST_F(FiguresTest, NoBandAcrossTheForehead) {
+    struct Picture {
+        const char* sprite;
+        int frame_of_drumel, frame_of_jeskel;
+        double unit;      // px per figure unit
+        double head_end;  // share of the height above which the head lies
+    };
+    const Picture pictures[] = {{"spr_drumel", 0, -1, 1, 0.45},
+                                {"spr_jeskel", -1, 0, 1, 0.45},
+                                {"spr_character_select_button", 5, 11, 200 / 50.0, 0.5},
+                                {"spr_menu_characters_right", 5, 11, 300 * 0.8 / 75, 0.4}};
+    for (const Picture& p : pictures)
+        for (const auto& [key, frame] : {std::pair{"drumel", p.frame_of_drumel}, std::pair{"jeskel", p.frame_of_jeskel}}) {
+            if (frame < 0) continue;
+            SCOPED_TRACE(std::string(p.sprite) + " of " + key);
+            const art::Color trim = art::palette_of(art::Args(sprite(std::string("spr_") + key).args)).trim;
+            const eng::Sprite& sp = sprite(p.sprite);
+            const art::Canvas c = art::generate_frame(assets, sp, frame, nullptr);
+            const int run = longest_run(c, 0, static_cast<int>(sp.height * p.head_end), trim);
+            EXPECT_GT(run, 0) << "the trim shows on the head";
+            EXPECT_LT(run, 8 * p.unit);
+        }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // lists, and the run and back-dash dust standing on the floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets.h"
 #include "tests/runner/run_process.h"
 #include "tests/support/picture.h"
 
@@ -132,6 +134,137 @@ TEST(FrontendPicture, CharacterPicturesCarryNoWriting) {
     EXPECT_GT(plain[0].differences(other[0], Region{52, 55, 232, 105}), 50);
 }
 
+// The list's second portrait, below the centred one, stands at (150, room_height / 2 + 185)
+// on the player's side and at (room_width - 150, room_height / 2 + 185) on the opponent's,
+// 105 px square (0.525 of the 200 px portrait). The bust inside is cut at the bottom: it
+// fades into the panel before the frame's rim, and the rim runs unbroken under it.
+TEST(FrontendPicture, PortraitBelowTheCentreFadesIntoItsFrame) {
+    const auto pics = run_pictures("--steps 10 --room rm_character_select", {{8, "select_below.png"}});
+    const Picture& pic = pics[0];
+    auto close = [](const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12; };
+    for (const double cx : {150.0, 1136 - 150.0}) {
+        SCOPED_TRACE(cx < 568 ? "player's list" : "opponent's list");
+        const double left = cx - 52.5, bottom = 320 + 185 + 52.5;
+        // The rim's colour halfway up its side, the panel's beside the bust low down.
+        const Rgb rim = pic.at(static_cast<int>(cx < 568 ? left + 2 : left + 103), 505);
+        const Rgb panel = pic.at(static_cast<int>(cx < 568 ? left + 9 : left + 96), static_cast<int>(bottom - 12));
+        const Region rim_row{static_cast<int>(left + 14), static_cast<int>(bottom - 2), static_cast<int>(left + 91), static_cast<int>(bottom - 1)};
+        const Region above_rim{rim_row.x1, static_cast<int>(bottom - 7), rim_row.x2, static_cast<int>(bottom - 6)};
+        EXPECT_EQ(pic.count(rim_row, [&](const Rgb& p) { return close(p, rim); }), rim_row.x2 - rim_row.x1) << "the rim";
+        EXPECT_EQ(pic.count(above_rim, [&](const Rgb& p) { return close(p, panel); }), above_rim.x2 - above_rim.x1) << "the fade";
+        // The bust itself shows higher up, in the middle of the panel.
+        EXPECT_GT(pic.count(Region{static_cast<int>(cx - 30), 470, static_cast<int>(cx + 30), 530}, [&](const Rgb& p) { return !close(p, panel); }), 1000);
+    }
+}
+
+// A copy of the assets in which the named sprites are see-through, each at its own size.
+std::string assets_with_clear(const std::string& name, const std::vector<std::string>& sprites) {
+    const fs::path dir = testing_support::copy_of_assets(runner_test::temp_dir() / name);
+    eng::Assets assets;
+    EXPECT_EQ(assets.load_manifest((dir / "manifest.txt").string()), "");
+    for (const std::string& s : sprites) {
+        const eng::Sprite& sp = assets.sprite_at(assets.find_sprite(s));
+        EXPECT_TRUE(testing_support::write_sprite_file(dir, s, sp.width * sp.frames, sp.height, [](int, int) { return SDL_Color{0, 0, 0, 0}; }));
+    }
+    return dir.string();
+}
+
+// The preview picture beside each centred portrait stands clear of it: with the portraits
+// and their selection frames see-through, whatever the preview draws lies outside the
+// square they fill (150 px at 0.75, about each list's centre point), so nothing of the
+// preview is hidden behind them; and the preview does show beside it.
+TEST(FrontendPicture, PreviewStandsClearOfTheCentredPortrait) {
+    const std::string args = "--steps 10 --room rm_character_select --assets ";
+    const std::vector<std::string> portraits = {"spr_character_select_button", "spr_character_select"};
+    std::vector<std::string> all = portraits;
+    all.push_back("spr_menu_characters_right");
+    const auto with_preview = run_pictures(args + assets_with_clear("no_portraits", portraits), {{8, "previews.png"}});
+    const auto without = run_pictures(args + assets_with_clear("no_pictures", all), {{8, "no_previews.png"}});
+    for (const double cx : {150.0, 1136 - 150.0}) {
+        SCOPED_TRACE(cx < 568 ? "player's side" : "opponent's side");
+        const Region square{static_cast<int>(cx - 75), 320 - 75, static_cast<int>(cx + 75), 320 + 75};
+        EXPECT_EQ(with_preview[0].differences(without[0], square), 0) << "the preview reaches into the portrait's square";
+        const Region beside = cx < 568 ? Region{square.x2, 180, 480, 460} : Region{656, 180, square.x1, 460};
+        EXPECT_GT(with_preview[0].differences(without[0], beside), 3000) << "the preview shows beside the portrait";
+    }
+}
+
+// ------------------------------------------------------------------ headwear
+
+// A field of the view in a trace line.
+double view_field(const std::string& line, const char* key) {
+    const auto v = line.find("\"view\":{");
+    const auto k = line.find(std::string("\"") + key + "\":", v);
+    return std::stod(line.substr(k + std::strlen(key) + 3));
+}
+
+
+// A run of the pixels that pass the test along one row, the longest in the region.
+template <typename Test>
+int longest_run(const Picture& pic, const Region& r, Test test) {
+    int best = 0;
+    for (int y = std::max(0, r.y1); y < std::min(pic.height(), r.y2); ++y)
+        for (int x = std::max(0, r.x1), run = 0; x < std::min(pic.width(), r.x2); ++x) {
+            run = test(pic.at(x, y)) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    return best;
+}
+
+// drumel's trim is yellow and jeskel's off-white; what either wears on the head in that
+// colour is no band across the forehead: no run of it across the head (a band was 13 px
+// long on the fighter, 10.4 px in the HUD's portrait), only the short marks of pins and a
+// clip. Each stands on both sides, in the fight and in its HUD portrait.
+TEST(FrontendPicture, NoBandAcrossTheForehead) {
+    struct Trim {
+        const char* key;
+        Rgb colour;
+    };
+    const Trim drumel{"drumel", {0xf0, 0xe0, 0x70}}, jeskel{"jeskel", {0xf0, 0xe8, 0xd0}};
+    for (const auto& [player, enemy] : {std::pair{drumel, jeskel}, std::pair{jeskel, drumel}}) {
+        const std::string trace = (runner_test::temp_dir() / "headwear.jsonl").string();
+        const std::string name = std::string("headwear_") + player.key + ".png";
+        const auto pics = run_pictures(std::string("--steps 16 --seed 3 --room rm_verdalis --training 1 --player ") + player.key +
+                                           " --enemy " + enemy.key + " --trace " + trace,
+                                       {{16, name}});
+        const auto lines = runner_test::read_lines(trace);
+        ASSERT_EQ(lines.size(), 16u);
+        const Picture& pic = pics[0];
+        const double vx = view_field(lines.back(), "x"), vy = view_field(lines.back(), "y"), vw = view_field(lines.back(), "w");
+        const double sx = pic.width() / vw, sy = pic.height() / view_field(lines.back(), "h");
+        auto room_region = [&](double x1, double y1, double x2, double y2) {
+            return Region{static_cast<int>((x1 - vx) * sx), static_cast<int>((y1 - vy) * sy), static_cast<int>((x2 - vx) * sx),
+                          static_cast<int>((y2 - vy) * sy)};
+        };
+        for (const auto& [side, trim] : {std::pair{"player", player}, std::pair{"enemy", enemy}}) {
+            SCOPED_TRACE(std::string(trim.key) + " as the " + side);
+            // The trim colour, or the trim mixed with the outline's ink along a thin stroke.
+            auto is_trim = [&](const Rgb& p) {
+                const Rgb ink{0x10, 0x10, 0x18};
+                const double kr = double(p.r - ink.r) / (trim.colour.r - ink.r), kg = double(p.g - ink.g) / (trim.colour.g - ink.g),
+                             kb = double(p.b - ink.b) / (trim.colour.b - ink.b);
+                const double mean = (kr + kg + kb) / 3;
+                return mean > 0.55 && std::max({std::abs(kr - mean), std::abs(kg - mean), std::abs(kb - mean)}) < 0.1;
+            };
+            const std::string at = std::string("\"") + side + "\":{";
+            const auto field = [&](const char* key) {
+                const auto k = lines.back().find(std::string("\"") + key + "\":", lines.back().find(at));
+                return std::stod(lines.back().substr(k + std::strlen(key) + 3));
+            };
+            const double x = field("x"), y = field("y");
+            // The head of the standing fighter: about 57 px above its feet.
+            const Region head = room_region(x - 14, y - 72, x + 14, y - 46);
+            EXPECT_GT(pic.count(head, is_trim), 0) << "the pins or the clip show";
+            EXPECT_LT(longest_run(pic, head, is_trim), 8 * sx) << "on the fighter";
+            // The upper half of the HUD portrait (40 px square, 10 px below the view's top),
+            // inside its rim (in a shade of the trim).
+            const double px = std::string(side) == "player" ? vx + 5 : vx + vw - 45;
+            const Region portrait = room_region(px + 3, vy + 13, px + 37, vy + 32);
+            EXPECT_LT(longest_run(pic, portrait, is_trim), 7 * sx) << "in the HUD portrait";
+        }
+    }
+}
+
 // ------------------------------------------------------------------ main menu
 
 // In step 2 the menu items have not yet risen into view, so the band where the PLAY button
@@ -148,12 +281,6 @@ TEST(FrontendPicture, MainMenuPictureHasNoCaption) {
 
 // The floor's top in the training field and the view of a step, from the trace.
 constexpr double kFloorTop = 434;
-
-double view_field(const std::string& line, const char* key) {
-    const auto v = line.find("\"view\":{");
-    const auto k = line.find(std::string("\"") + key + "\":", v);
-    return std::stod(line.substr(k + std::strlen(key) + 3));
-}
 
 // A copy of the assets in which the two dusts are see-through: the same run without dust.
 std::string assets_without_dust() {

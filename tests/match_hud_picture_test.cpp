@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,32 @@
 #include "platform/sdl/font.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "tests/match_support.h"
+#include "tests/support/software_screen.h"
 
 namespace {
 
 using testing_support::GameWorld;
 
 enum class Bar { health, chakra };
+
+// Where a bar lies in display pixels: its left edge and width, and its middle row.
+struct Row {
+    double left, width;
+    int y;
+};
+Row row_of(eng::World& w, game::Side side, Bar bar) {
+    const eng::View& v = w.view();
+    const double sx = w.display_w() / v.w, sy = w.display_h() / v.h;
+    const bool health = bar == Bar::health, player = side == game::Side::player;
+    auto sprite = [&](const char* name) -> const eng::Sprite& { return w.assets().sprite_at(w.assets().sprite(name)); };
+    const eng::Sprite& bar_sprite = sprite(player ? (health ? "spr_player_health_full" : "spr_player_chakra_full")
+                                                  : (health ? "spr_enemy_health_full" : "spr_enemy_chakra_full"));
+    const double bw = bar_sprite.width, bh = bar_sprite.height;
+    // The HUD's places in the view, as the control controller lays them out.
+    const double left = player ? sprite("spr_player_number").width + (health ? 12.1 : 21.5) : v.w - (bw + (health ? 29.9 : 39));
+    const double top = health ? 20 : 32.7;
+    return Row{left * sx, bw * game::kHudScale * sx, static_cast<int>((top + bh * game::kHudScale / 2) * sy)};
+}
 
 // A training stage (the computer stands still) drawn onto a display-sized surface.
 class HudPicture : public ::testing::Test {
@@ -65,31 +86,11 @@ protected:
         return SDL_Color{r, g, b, a};
     }
 
-    // Where a bar lies in display pixels: its left edge and width, and its middle row.
-    struct Row {
-        double left, width;
-        int y;
-    };
-    Row row_of(game::Side side, Bar bar) {
-        eng::World& w = gw->w();
-        const eng::View& v = w.view();
-        const double sx = w.display_w() / v.w, sy = w.display_h() / v.h;
-        const bool health = bar == Bar::health;
-        auto sprite = [&](const char* name) -> const eng::Sprite& { return w.assets().sprite_at(w.assets().sprite(name)); };
-        const eng::Sprite& bar_sprite = sprite(health ? "spr_player_health_full" : "spr_player_chakra_full");
-        const double bw = bar_sprite.width, bh = bar_sprite.height;
-        // The HUD's places in the view, as the control controller lays them out.
-        const double left = side == game::Side::player ? sprite("spr_player_number").width + (health ? 12.1 : 21.5)
-                                                       : v.w - (bw + (health ? 29.9 : 39));
-        const double top = health ? 20 : 32.7;
-        return Row{left * sx, bw * game::kHudScale * sx, static_cast<int>((top + bh * game::kHudScale / 2) * sy)};
-    }
-
     // The pixels of a bar's row between two shares of the bar, counted from its full end
     // (the left end on the player's side, the right end on the computer's), less a margin.
     template <typename Test>
     int count_between(game::Side side, Bar bar, double from, double to, Test test, int* total) {
-        const Row r = row_of(side, bar);
+        const Row r = row_of(gw->w(), side, bar);
         auto x_at = [&](double share) { return side == game::Side::player ? r.left + share * r.width : r.left + (1 - share) * r.width; };
         const double a = std::min(x_at(from), x_at(to)) + 3, b = std::max(x_at(from), x_at(to)) - 3;
         int n = 0;
@@ -154,6 +155,77 @@ TEST_F(HudPicture, LostPartShowsTheDelayedBarUntilItFalls) {
 
         real_value(f, c.bar) = delayed_value(f, c.bar) = max;
         f.dropHealth = f.dropChakra = 0;
+    }
+}
+
+// ------------------------------------------------------------------ full bars
+
+bool frame_colour(SDL_Color c) {  // the frames' dark ink and gold
+    const int mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
+    return mx < 40 || (c.r > 180 && c.g > 160 && c.b < 140 && mx - mn > 70);
+}
+bool full_fill(Bar bar, SDL_Color c) {
+    return bar == Bar::health ? c.g > 150 && c.r < 100 && c.b < 120 : c.b > 200 && c.r < 100 && c.g < 170;
+}
+
+// A stage at full health and chakra, shown on a display of the given size.
+struct FullBarsCase {
+    eng::PlatformType platform;
+    int w, h;
+    const char* name;
+};
+
+// Along each full bar's middle row, the fill runs from the frame's inner edge on one side
+// to the frame's inner edge on the other: the pixel next to each end of the fill is the
+// frame's, never the stage showing through a gap. The player's and the computer's bars,
+// on the desktop and on phone displays of several shapes, at rest and while the camera
+// shakes (the view's size jitters, and the computer's side with it).
+TEST(HudFullBars, MeetTheirFramesAtBothEnds) {
+    const FullBarsCase cases[] = {
+        {eng::PlatformType::windows, 1136, 640, "windows"},    {eng::PlatformType::android, 1136, 640, "android 1136x640"},
+        {eng::PlatformType::android, 2400, 1080, "android 2400x1080"}, {eng::PlatformType::android, 1280, 720, "android 1280x720"},
+        {eng::PlatformType::android, 1600, 720, "android 1600x720"},   {eng::PlatformType::ios, 1136, 640, "ios 1136x640"},
+        {eng::PlatformType::ios, 2532, 1170, "ios 2532x1170"},        {eng::PlatformType::ios, 2048, 1536, "ios 2048x1536"},
+    };
+    platform::GameFont font;
+    ASSERT_EQ(font.open("", 16), "");
+    for (const FullBarsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = match_test::stage_on(c.platform, "rm_verdalis");
+        s.training = 1, s.enemy = "zevrin", s.seed = 3;
+        s.display_w = c.w, s.display_h = c.h;
+        GameWorld gw(s);
+        testing_support::SoftwareScreen screen(gw.w(), font, testing_support::asset_dir(), c.w, c.h);
+        gw.w().draw().set_renderer(&screen.renderer());
+        match_test::ensure(gw, "control_controller");
+        gw.step(5);
+        auto* player = gw.first_as<game::Fighter>("player_pa");
+        auto* enemy = gw.first_as<game::Fighter>("enemy_pa");
+        ASSERT_TRUE(player && enemy);
+        for (int shot = 0; shot < 8; ++shot) {
+            enemy->cam_shake = shot > 0;  // the first picture at rest, then shaking
+            gw.step();
+            eng::World& w = gw.w();
+            for (const game::Side side : {game::Side::player, game::Side::enemy})
+                for (const Bar bar : {Bar::health, Bar::chakra}) {
+                    const Row row = row_of(w, side, bar);
+                    const int y = row.y, mid = static_cast<int>(row.left + row.width / 2);
+                    ASSERT_TRUE(full_fill(bar, screen.pixel(mid, y)));
+                    int l = mid, r = mid;
+                    while (l > 0 && full_fill(bar, screen.pixel(l - 1, y))) --l;
+                    while (r + 1 < c.w && full_fill(bar, screen.pixel(r + 1, y))) ++r;
+                    const SDL_Color before = screen.pixel(l - 1, y), after = screen.pixel(r + 1, y);
+                    const std::string what = std::string(side == game::Side::player ? "player " : "computer ") +
+                                             (bar == Bar::health ? "health" : "chakra") + " at shot " + std::to_string(shot) +
+                                             ", row " + std::to_string(y);
+                    EXPECT_TRUE(frame_colour(before)) << what << ": left of the fill at x " << l - 1 << " stands " << int(before.r)
+                                                      << "," << int(before.g) << "," << int(before.b);
+                    EXPECT_TRUE(frame_colour(after)) << what << ": right of the fill at x " << r + 1 << " stands " << int(after.r)
+                                                     << "," << int(after.g) << "," << int(after.b);
+                    EXPECT_GT(r - l + 1, 0.95 * row.width) << what << ": the fill is short";
+                }
+        }
+        gw.w().draw().set_renderer(nullptr);
     }
 }
 

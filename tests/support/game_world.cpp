@@ -10,6 +10,7 @@ GameWorld::GameWorld(const Setup& s) {
     game::reset_globals();
     world_ = std::make_unique<eng::World>();
     world_->set_platform(s.platform);
+    world_->set_display(s.display_w, s.display_h);
     world_->random().seed(s.seed);
     const std::string dir = asset_dir();
     if (auto e = world_->assets().load_manifest(dir + "/manifest.txt"); !e.empty()) throw std::runtime_error(e);

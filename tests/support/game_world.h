@@ -19,6 +19,7 @@ public:
         int training = 0;
         uint64_t seed = 1;
         eng::PlatformType platform = eng::PlatformType::windows;
+        int display_w = 1136, display_h = 640;  // the display the platform reports
     };
 
     GameWorld() : GameWorld(Setup{}) {}

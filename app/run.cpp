@@ -30,14 +30,6 @@ int fail(const std::string& why) {
     return 2;
 }
 
-// Loads the manifest and the room files into the world; "" or the problem.
-std::string load_assets(eng::World& w, const std::string& dir) {
-    if (auto e = w.assets().load_manifest(dir + "/manifest.txt"); !e.empty()) return e;
-    for (const char* f : {"/rooms_menu.txt", "/rooms_stage.txt"})
-        if (auto e = w.load_rooms(dir + f); !e.empty()) return e;
-    return "";
-}
-
 }  // namespace
 
 int run(const Options& o) {
@@ -56,8 +48,7 @@ int run(const Options& o) {
         eng::World w;
         w.set_platform(o.platform);
         if (o.seed) w.random().seed(*o.seed);
-        if (auto e = load_assets(w, assets_dir(o)); !e.empty()) return fail(e);
-        game::install(w);
+        if (auto e = game::load_game(w, assets_dir(o)); !e.empty()) return fail(e);
 
         const std::string first_room = o.room.empty() ? "rm_splash_screen" : o.room;
         const eng::RoomId room = w.find_room(first_room);

@@ -3,13 +3,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/files.h"
 #include "engine/text.h"
 
 namespace eng {
 
 std::string Assets::load_manifest(const std::string& path) {
-    auto text = read_file(path);
-    if (!text) return path + ": cannot be read";
+    std::string error;
+    auto text = read_file(path, error);
+    if (!text) return error;
     return parse_manifest(*text, path);
 }
 

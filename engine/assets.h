@@ -45,7 +45,8 @@ struct Font {
 
 class Assets {
 public:
-    // Reads a manifest. Returns "" on success, else "FILE:LINE: problem".
+    // Reads a manifest. Returns "" on success, else "FILE:LINE: problem" or
+    // "FILE: cannot be read (why)".
     std::string load_manifest(const std::string& path);
     // Parses manifest text (file name used in messages only).
     std::string parse_manifest(const std::string& text, const std::string& file);

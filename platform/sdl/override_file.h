@@ -8,8 +8,11 @@ namespace platform {
 
 // True when anything stands at the path, readable or not.
 bool override_present(const std::string& path);
-// One line on stderr: the file, SDL's reason (its last error), and that the generated
-// `asset` ("picture", "sound") is used in its place.
-void report_unreadable_override(const std::string& path, const char* asset);
+// True when what stands at the path is a plain file. Anything else (a folder, a device such
+// as /dev/zero, which would be read for ever) is named on stderr as unreadable.
+bool override_is_plain_file(const std::string& path, const char* asset);
+// One line on stderr: the file, the reason (SDL's last error when none is given), and that
+// the generated `asset` ("picture", "sound") is used in its place.
+void report_unreadable_override(const std::string& path, const char* asset, const std::string& why = "");
 
 }  // namespace platform

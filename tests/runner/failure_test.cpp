@@ -50,12 +50,15 @@ TEST(RunnerFailures, EachEndsWithOneLineNamingItAndLeavesNoTrace) {
     write_file(dir / "quit.txt",
                "11 touch 0 568 500 down\n18 touch 0 568 430 move\n20 touch 0 568 430 up\n"
                "41 touch 0 568 500 down\n42 touch 0 568 500 up\n");
-    // The manifest is a folder; a manifest that lacks a sprite, two sounds and a backdrop.
+    // The manifest is a folder; a manifest that lacks a sprite, two sounds and a backdrop;
+    // one whose stage backdrop is absurdly large.
     const fs::path manifest_folder = testing_support::copy_of_assets(temp_dir() / "manifest_folder");
     fs::remove(manifest_folder / "manifest.txt");
     fs::create_directories(manifest_folder / "manifest.txt");
     const fs::path lacking = assets_with(
         "lacking", {"sprite spr_smoke", "sound snd_block", "sound snd_tavrin_hurt_1", "sprite spr_backdrop_verdalis"});
+    const fs::path huge = assets_with("huge", {"sprite spr_backdrop_training_field"},
+                                      "sprite spr_backdrop_training_field 1 100000 100000 0 0 0 0 1400 480 backdrop stage=0\n");
     const std::string stage = "--headless --steps 40 --room rm_training_field ";
 
     struct Case {
@@ -81,10 +84,12 @@ TEST(RunnerFailures, EachEndsWithOneLineNamingItAndLeavesNoTrace) {
         {stage + "--input /dev/zero", {"/dev/zero: cannot be read (it is not a plain file)"}, "timeout 20"},
         {stage + "--font " + folder, {folder + ": cannot be read (it is a folder)"}},
         {stage + "--assets " + manifest_folder.string(), {"manifest.txt: cannot be read (it is a folder)"}},
-        // A broken assets folder: every missing name at once.
+        // A broken assets folder: every missing name at once; a sprite too large to draw.
         {stage + "--assets " + lacking.string(),
          {"manifest.txt: lacks 4 names the game uses: sprites spr_backdrop_verdalis, spr_smoke; sounds snd_block, "
           "snd_tavrin_hurt_1"}},
+        {stage + "--assets " + huge.string() + " --screenshot 5:" + (dir / "huge.png").string(),
+         {"manifest.txt:", "sprite spr_backdrop_training_field is too large: 100000 x 100000 px in 1 frame;"}},
         // Unknown names are answered with the valid ones.
         {stage + "--room rm_nowhere", {"unknown room 'rm_nowhere'; the rooms are rm_splash_screen, ", "rm_training_field",
                                        " and rm_rocks_night"}},

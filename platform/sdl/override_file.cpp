@@ -27,4 +27,10 @@ void report_unreadable_override(const std::string& path, const char* asset, cons
     std::cerr << "fighter: " << path << ": cannot be read (" << reason << "); the generated " << asset << " is used\n";
 }
 
+void report_short_override(const std::string& path, int held, const eng::Sprite& sp, int width, int height) {
+    std::cerr << "fighter: " << path << ": holds " << held << " of the " << sp.frames << " frames " << sp.name
+              << " needs (frames of " << sp.width << " x " << sp.height << " px side by side; the picture is " << width
+              << " x " << height << " px); the generated frames are drawn for the other " << sp.frames - held << "\n";
+}
+
 }  // namespace platform

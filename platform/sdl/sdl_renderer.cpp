@@ -134,8 +134,12 @@ SdlRenderer::SheetTex& SdlRenderer::sheet(eng::SpriteId id) {
     SheetTex& st = sheets_[static_cast<size_t>(id)];
     if (st.tex || !r_) return st;
     const eng::Sprite& sp = world_.assets().sprite_at(id);
-    art::Canvas strip = load_png(assets_dir_ + "/sprites/" + sp.name + ".png");
-    const art::Sheet sh = strip.width() > 0 ? art::sheet_from_strip(strip, sp) : art::generate_sheet(world_.assets(), sp, &font_);
+    const std::string file = assets_dir_ + "/sprites/" + sp.name + ".png";
+    const art::Canvas strip = load_png(file);
+    if (const int held = art::frames_in_strip(strip, sp); strip.width() > 0 && held < sp.frames)
+        report_short_override(file, held, sp, strip.width(), strip.height());
+    const art::Sheet sh = strip.width() > 0 ? art::sheet_from_strip(strip, world_.assets(), sp, &font_)
+                                            : art::generate_sheet(world_.assets(), sp, &font_);
     st.frame_w = sh.frame_w, st.frame_h = sh.frame_h, st.cols = sh.cols;
     coverage(sh.pixels, st.opaque, st.empty);
     st.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sh.pixels.width(), sh.pixels.height());

@@ -81,7 +81,7 @@ TEST(RunnerFailures, EachEndsWithOneLineNamingItAndLeavesNoTrace) {
          {"never.png: not taken (the run ended at step 47, before step 90)"}, "", true},
         // Inputs and assets that are no plain files.
         {stage + "--input " + folder, {folder + ": cannot be read (it is a folder)"}},
-        {stage + "--input /dev/zero", {"/dev/zero: cannot be read (it is not a plain file)"}, "timeout 20"},
+        {stage + "--input /dev/zero", {"/dev/zero: cannot be read (it is not a plain file)"}, "timeout 10"},
         {stage + "--font " + folder, {folder + ": cannot be read (it is a folder)"}},
         {stage + "--assets " + manifest_folder.string(), {"manifest.txt: cannot be read (it is a folder)"}},
         // A broken assets folder: every missing name at once; a sprite too large to draw.

@@ -78,6 +78,13 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         error = "--headless needs --steps N";
         return std::nullopt;
     }
+    // A picture of a step the run never reaches would never be taken.
+    for (const auto& s : o.screenshots)
+        if (o.steps >= 0 && s.step > o.steps) {
+            error = "--screenshot " + std::to_string(s.step) + ":" + s.file + " comes after the last step (--steps " +
+                    std::to_string(o.steps) + ")";
+            return std::nullopt;
+        }
     return o;
 }
 

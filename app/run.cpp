@@ -1,7 +1,5 @@
 #include "app/run.h"
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -9,7 +7,7 @@
 
 #include "app/script.h"
 #include "app/trace.h"
-#include "engine/text.h"
+#include "engine/files.h"
 #include "engine/world.h"
 #include "game/game.h"
 #include "game/globals.h"
@@ -30,11 +28,27 @@ int fail(const std::string& why) {
     return 2;
 }
 
-// Loads the manifest and the room files into the world; "" or the problem.
-std::string load_assets(eng::World& w, const std::string& dir) {
-    if (auto e = w.assets().load_manifest(dir + "/manifest.txt"); !e.empty()) return e;
-    for (const char* f : {"/rooms_menu.txt", "/rooms_stage.txt"})
-        if (auto e = w.load_rooms(dir + f); !e.empty()) return e;
+// "a, b and c"
+std::string listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return out;
+}
+
+std::vector<std::string> room_names(const eng::World& w) {
+    std::vector<std::string> out;
+    for (eng::RoomId r = 0; r < w.room_count(); ++r) out.push_back(w.room_def(r).name);
+    return out;
+}
+
+// "" when every output of the run can be written where it is asked for, else the problem
+// of the first that cannot: checked before the first step, so that a refused run leaves
+// nothing half-written behind.
+std::string outputs_problem(const Options& o) {
+    if (!o.trace_file.empty())
+        if (auto e = eng::writable_problem(o.trace_file); !e.empty()) return e;
+    for (const auto& s : o.screenshots)
+        if (auto e = eng::writable_problem(s.file); !e.empty()) return e;
     return "";
 }
 
@@ -44,26 +58,27 @@ int run(const Options& o) {
     try {
         std::vector<ScriptEvent> script;
         if (!o.input_file.empty()) {
-            auto text = eng::read_file(o.input_file);
-            if (!text) return fail(o.input_file + ": cannot be read");
             std::string err;
+            auto text = eng::read_file(o.input_file, err);
+            if (!text) return fail(err);
             auto parsed = parse_script(*text, o.input_file, err);
             if (!parsed) return fail(err);
             script = std::move(*parsed);
         }
+        if (auto e = outputs_problem(o); !e.empty()) return fail(e);
 
         game::reset_globals();
         eng::World w;
         w.set_platform(o.platform);
         if (o.seed) w.random().seed(*o.seed);
-        if (auto e = load_assets(w, assets_dir(o)); !e.empty()) return fail(e);
-        game::install(w);
+        if (auto e = game::load_game(w, assets_dir(o)); !e.empty()) return fail(e);
 
         const std::string first_room = o.room.empty() ? "rm_splash_screen" : o.room;
         const eng::RoomId room = w.find_room(first_room);
-        if (room == eng::kNone) return fail("unknown room '" + first_room + "'");
+        if (room == eng::kNone) return fail("unknown room '" + first_room + "'; the rooms are " + listed(room_names(w)));
         for (const auto& key : {o.player, o.enemy})
-            if (game::roster_index(key) < 0) return fail("unknown character key '" + key + "'");
+            if (game::roster_index(key) < 0)
+                return fail("unknown character key '" + key + "'; the keys are " + listed(game::roster_keys()));
         if (!game::is_menu_room(first_room)) {
             game::G().player_character = o.player;
             game::G().enemy_character = o.enemy;
@@ -79,37 +94,45 @@ int run(const Options& o) {
             o.headless ? platform::make_headless_backend(pc) : platform::make_window_backend(pc);
         if (auto e = backend->open(w); !e.empty()) return fail(e);
 
-        std::ofstream trace;
-        if (!o.trace_file.empty()) {
-            trace.open(o.trace_file, std::ios::binary | std::ios::trunc);
-            if (!trace) return fail(o.trace_file + ": cannot be written");
-        }
+        eng::OutputFile trace;
+        if (!o.trace_file.empty())
+            if (auto e = trace.open(o.trace_file); !e.empty()) return fail(e);
         std::map<long, std::vector<std::string>> shots;
         for (const auto& s : o.screenshots) shots[s.step].push_back(s.file);
 
         long step = 0;
         w.after_draw = [&] {
-            if (trace.is_open()) trace << trace_line(w, step) << '\n';
+            if (trace.is_open()) trace.write(trace_line(w, step) + '\n');
         };
 
         // The screen controller exists before the first room, as at start-up.
         if (const eng::TypeId sc = w.find_type("screen_controller"); sc != eng::kNone) w.create(sc, 0, 0);
         w.start_in(room);
 
+        long done = 0;  // steps run to their end
         size_t next = 0;
-        while (o.steps < 0 || step < o.steps) {
-            ++step;
+        while (o.steps < 0 || done < o.steps) {
+            step = done + 1;
             while (next < script.size() && script[next].step <= step) w.input().queue(script[next++].event);
             if (!backend->pump(w)) break;
             const auto shot = shots.find(step);
             backend->want_picture(shot != shots.end());
             w.step();
+            done = step;
+            if (!trace.problem().empty()) return fail(trace.problem());
             if (shot != shots.end())
                 for (const auto& file : shot->second)
                     if (auto e = backend->screenshot(file); !e.empty()) return fail(e);
             if (w.ended()) break;
             backend->pace();
         }
+        if (auto e = trace.close(); !e.empty()) return fail(e);
+        // A picture asked for a step the run never reached (the window was closed, or the
+        // game ended first) was not taken: that is no success.
+        for (const auto& [at, files] : shots)
+            if (at > done)
+                return fail(files.front() + ": not taken (the run ended at step " + std::to_string(done) +
+                            ", before step " + std::to_string(at) + ")");
         return 0;
     } catch (const std::exception& e) {
         return fail(e.what());

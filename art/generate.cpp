@@ -502,17 +502,22 @@ Sheet generate_sheet(const eng::Assets& assets, const eng::Sprite& sp, CaptionFo
     return s;
 }
 
-Sheet sheet_from_strip(const Canvas& strip, const eng::Sprite& sp) {
+int frames_in_strip(const Canvas& strip, const eng::Sprite& sp) {
+    if (strip.height() < sp.height) return 0;
+    return std::min(sp.frames, strip.width() / sp.width);
+}
+
+Sheet sheet_from_strip(const Canvas& strip, const eng::Assets& assets, const eng::Sprite& sp, CaptionFont* font) {
     Sheet s = make_sheet(sp.width, sp.height, sp.frames);
-    for (int f = 0; f < sp.frames; ++f) {
-        if ((f + 1) * sp.width > strip.width()) break;
-        for (int y = 0; y < std::min(sp.height, strip.height()); ++y)
+    const int held = frames_in_strip(strip, sp);
+    for (int f = 0; f < held; ++f)
+        for (int y = 0; y < sp.height; ++y)
             for (int x = 0; x < sp.width; ++x) {
                 const Color c = strip.at(f * sp.width + x, y);
                 uint8_t* p = s.pixels.data() + (static_cast<size_t>(s.frame_y(f) + y) * s.pixels.width() + s.frame_x(f) + x) * 4;
                 p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
             }
-    }
+    for (int f = held; f < sp.frames; ++f) s.pixels.paste(generate_frame(assets, sp, f, font), s.frame_x(f), s.frame_y(f));
     return s;
 }
 

@@ -38,8 +38,12 @@ bool known_kind(const std::string& kind);
 Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sprite, int frame, CaptionFont* font);
 // All frames of a sprite.
 Sheet generate_sheet(const eng::Assets& assets, const eng::Sprite& sprite, CaptionFont* font);
-// Re-lays a horizontal strip (an override file) into a sheet of `frames` frames of the
-// sprite's size; frames missing from the strip stay transparent.
-Sheet sheet_from_strip(const Canvas& strip, const eng::Sprite& sprite);
+// How many of the sprite's frames a horizontal strip (an override file) holds whole: frames
+// of the sprite's size side by side from the left, as many as fit in its width, none when
+// it is shorter than a frame.
+int frames_in_strip(const Canvas& strip, const eng::Sprite& sprite);
+// Re-lays a horizontal strip into a sheet of the sprite's frames. The frames the strip does
+// not hold whole are the generated ones, so a short strip never leaves a frame blank.
+Sheet sheet_from_strip(const Canvas& strip, const eng::Assets& assets, const eng::Sprite& sprite, CaptionFont* font);
 
 }  // namespace art

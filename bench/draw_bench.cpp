@@ -24,11 +24,7 @@ struct Stage {
         game::reset_globals();
         w = std::make_unique<eng::World>();
         const std::string dir = std::string(FIGHTER_SOURCE_DIR) + "/assets";
-        error = w->assets().load_manifest(dir + "/manifest.txt");
-        for (const char* f : {"/rooms_menu.txt", "/rooms_stage.txt"})
-            if (error.empty()) error = w->load_rooms(dir + f);
-        if (!error.empty()) return;
-        game::install(*w);
+        if (error = game::load_game(*w, dir); !error.empty()) return;
         game::G().player_character = "tavrin", game::G().enemy_character = "tavrin", game::G().restart = 1;
         platform::Config c;
         c.assets_dir = dir;

@@ -37,11 +37,7 @@ struct FightWorld {
     FightWorld() {
         game::reset_globals();
         w.random().seed(5);
-        const std::string dir = std::string(FIGHTER_SOURCE_DIR) + "/assets";
-        if (auto e = w.assets().load_manifest(dir + "/manifest.txt"); !e.empty()) throw std::runtime_error(e);
-        for (const char* f : {"/rooms_menu.txt", "/rooms_stage.txt"})
-            if (auto e = w.load_rooms(dir + f); !e.empty()) throw std::runtime_error(e);
-        game::install(w);
+        if (auto e = game::load_game(w, std::string(FIGHTER_SOURCE_DIR) + "/assets"); !e.empty()) throw std::runtime_error(e);
         w.draw().set_renderer(&r);
         choose();
         if (const eng::TypeId sc = w.find_type("screen_controller"); sc != eng::kNone) w.create(sc, 0, 0);

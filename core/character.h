@@ -136,9 +136,13 @@ std::string ai_fighter_type_name(const std::string& key);  // "tavrin" -> "tavri
 std::string clone_type_name(const std::string& clone);     // the `clone` text itself
 std::string fighter_sprite_name(const std::string& key);   // "tavrin" -> "spr_tavrin"
 
-// Defines the two fighter types of a character. Every sound and sprite it names must be
-// in the assets (an unknown name throws, naming it). The Character must outlive the world.
+// Defines the two fighter types of a character. The Character must outlive the world.
+// The sounds it names are checked with every other name the game uses when the assets
+// load (game::missing_assets), so that a missing one is said at start.
 void register_character(eng::World& w, const Character& ch);
+// Every sound the character's data names: combo sounds and voices, intro, victory,
+// stand-up and charge voices, step sound, hurt and knock-down voices.
+std::vector<std::string> character_sounds(const Character& ch);
 // The character data of a key registered in the world, nullptr when none.
 const Character* find_character(const std::string& key);
 

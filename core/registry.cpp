@@ -20,32 +20,32 @@ std::map<std::string, const Character*>& characters() {
     return table;
 }
 
-// Every sound a character names must exist before a fight can use it.
-void check_assets(eng::World& w, const Character& c) {
-    eng::Assets& a = w.assets();
-    auto need = [&](const std::string& s) {
-        if (!s.empty()) (void)a.sound(s);
-    };
-    (void)a.sprite(fighter_sprite_name(c.key));
-    for (const auto& s : c.combo_snd) need(s);
-    need(c.charge_voice);
-    need(c.intro_voice);
-    need(c.victory_voice);
-    need(c.standup_voice);
-    for (const auto& h : c.hits)
-        for (const auto& s : h.sounds) need(s);
-    for (const auto& s : c.hurt_voices) need(s);
-    for (const auto& s : c.knockdown_voices) need(s);
-}
-
 }  // namespace
+
+std::vector<std::string> character_sounds(const Character& c) {
+    std::vector<std::string> out;
+    auto add = [&](const std::string& s) {
+        if (!s.empty()) out.push_back(s);
+    };
+    for (const auto& s : c.combo_snd) add(s);
+    add(c.charge_voice);
+    add(c.intro_voice);
+    add(c.victory_voice);
+    add(c.standup_voice);
+    add(c.step_sound);
+    for (const auto* hits : {&c.hits, &c.ai_hits})
+        for (const auto& h : *hits)
+            for (const auto& s : h.sounds) add(s);
+    for (const auto& s : c.hurt_voices) add(s);
+    for (const auto& s : c.knockdown_voices) add(s);
+    return out;
+}
 
 // The fighters are drawn at depth -5 until their first swing or hit changes it.
 constexpr double kFighterDepth = -5;
 
 void register_character(eng::World& w, const Character& c) {
     if (c.key.empty()) throw std::runtime_error("a character needs a key");
-    check_assets(w, c);
     characters()[c.key] = &c;
     const Character* cp = &c;
     w.define({.name = fighter_type_name(c.key),

@@ -3,13 +3,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/files.h"
 #include "engine/text.h"
 
 namespace eng {
 
 std::string Assets::load_manifest(const std::string& path) {
-    auto text = read_file(path);
-    if (!text) return path + ": cannot be read";
+    std::string error;
+    auto text = read_file(path, error);
+    if (!text) return error;
     return parse_manifest(*text, path);
 }
 
@@ -32,6 +34,14 @@ std::string Assets::parse_manifest(const std::string& text, const std::string& f
                 if (!num) return fail("not a number: " + w[2 + i]);
                 v[i] = *num;
             }
+            if (!(v[0] >= 1 && v[1] >= 1 && v[2] >= 1)) return fail("frames and size must be positive");
+            if (v[0] > kMaxSpriteFrames || v[1] > kMaxSpriteSide || v[2] > kMaxSpriteSide ||
+                v[0] * v[1] * v[2] > kMaxSpritePixels)
+                return fail("sprite " + s.name + " is too large: " + w[3] + " x " + w[4] + " px in " + w[2] +
+                            (v[0] == 1 ? " frame" : " frames") + "; a sprite may be at most " +
+                            std::to_string(kMaxSpriteSide) + " x " + std::to_string(kMaxSpriteSide) + " px in " +
+                            std::to_string(kMaxSpriteFrames) + " frames, " +
+                            std::to_string(static_cast<long long>(kMaxSpritePixels)) + " px in all");
             s.frames = static_cast<int>(v[0]);
             s.width = static_cast<int>(v[1]);
             s.height = static_cast<int>(v[2]);
@@ -41,7 +51,6 @@ std::string Assets::parse_manifest(const std::string& text, const std::string& f
             s.box_top = v[6];
             s.box_right = v[7];
             s.box_bottom = v[8];
-            if (s.frames < 1 || s.width < 1 || s.height < 1) return fail("frames and size must be positive");
             if (s.box_right < s.box_left || s.box_bottom < s.box_top) return fail("box edges are reversed");
             if (w.size() > 11) s.kind = w[11];
             for (size_t i = 12; i < w.size(); ++i) s.args.push_back(w[i]);

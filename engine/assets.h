@@ -21,6 +21,14 @@ using SpriteId = int;
 using SoundId = int;
 inline constexpr int kNone = -1;
 
+// The largest sprite the manifest takes. A sprite's frames are laid out in one picture
+// when it is first drawn, so beyond these that picture could not be made (or would take
+// gigabytes). The game's largest frames are 1400 x 480 px, and no sprite of it holds
+// 2 million px over all its frames.
+inline constexpr int kMaxSpriteFrames = 4096;
+inline constexpr int kMaxSpriteSide = 4096;                      // px, a frame's width or height
+inline constexpr double kMaxSpritePixels = 4096.0 * 4096.0;      // frames x width x height
+
 struct Sprite {
     std::string name;
     int frames = 1;
@@ -45,7 +53,8 @@ struct Font {
 
 class Assets {
 public:
-    // Reads a manifest. Returns "" on success, else "FILE:LINE: problem".
+    // Reads a manifest. Returns "" on success, else "FILE:LINE: problem" or
+    // "FILE: cannot be read (why)".
     std::string load_manifest(const std::string& path);
     // Parses manifest text (file name used in messages only).
     std::string parse_manifest(const std::string& text, const std::string& file);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/files.h"
 #include "engine/num.h"
 #include "engine/text.h"
 
@@ -89,8 +90,9 @@ const std::string& Instance::type_name() const { return world_->type_def(type).n
 // ---------------------------------------------------------------- rooms
 
 std::string World::load_rooms(const std::string& path) {
-    auto text = read_file(path);
-    if (!text) return path + ": cannot be read";
+    std::string error;
+    auto text = read_file(path, error);
+    if (!text) return error;
     return parse_rooms(*text, path);
 }
 

@@ -88,6 +88,7 @@ public:
 
     // --- services
     Assets& assets() { return assets_; }
+    const Assets& assets() const { return assets_; }
     SoundTimeline& sound() { return sound_; }
     Input& input() { return input_; }
     Random& random() { return random_; }

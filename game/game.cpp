@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.h"
+#include "game/asset_names.h"
 #include "game/globals.h"
 
 namespace game {
@@ -42,6 +43,15 @@ void install(eng::World& w) {
     install_match(w);
     install_roster(w);
     install_frontend(w);
+}
+
+std::string load_game(eng::World& w, const std::string& dir) {
+    const std::string manifest = dir + "/manifest.txt";
+    if (auto e = w.assets().load_manifest(manifest); !e.empty()) return e;
+    for (const char* f : {"/rooms_menu.txt", "/rooms_stage.txt"})
+        if (auto e = w.load_rooms(dir + f); !e.empty()) return e;
+    install(w);
+    return missing_assets(w, manifest);
 }
 
 }  // namespace game

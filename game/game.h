@@ -1,6 +1,6 @@
 #pragma once
 // Installs the whole game into a world: every object type, the rooms' code and the
-// roster. The asset manifest and the room files are loaded by the caller.
+// roster, after the asset manifest and the room files (load_game does all of it).
 #include <string>
 #include <vector>
 
@@ -12,6 +12,10 @@ namespace game {
 
 // Defines every object type of the game in the world.
 void install(eng::World& w);
+// Readies a fresh world for a run: loads DIR/manifest.txt and the room files, installs the
+// game, and checks that the assets hold every sprite and sound name the game uses.
+// Returns "" or one line naming the problem (the file and line, or every missing name).
+std::string load_game(eng::World& w, const std::string& dir);
 
 // The 15 character keys in roster order (character select, HUD portraits).
 const std::vector<std::string>& roster_keys();

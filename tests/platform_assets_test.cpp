@@ -2,11 +2,16 @@
 // frames for the highest frame the game draws or tests, and every row has placeholder art.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "art/generate.h"
 #include "engine/assets.h"
+#include "engine/world.h"
+#include "game/asset_names.h"
+#include "game/game.h"
+#include "game/globals.h"
 #include "platform/sdl/font.h"
 
 namespace {
@@ -255,6 +260,21 @@ TEST_F(ManifestTest, EverySoundAndTheFontResolve) {
     bool font = false;
     for (const auto& f : assets.fonts()) font = font || f.name == "fnt_tavrin";
     EXPECT_TRUE(font);
+}
+
+// The names the game checks at start are every name it uses: each of the lists above (kept
+// apart from the game, with the frames each sprite needs) is among them, and the game's
+// own manifest holds them all. A trace field that looks like a sound name is not one.
+TEST(AssetNames, TheGameChecksEveryNameItUses) {
+    game::reset_globals();
+    eng::World w;
+    ASSERT_EQ(game::load_game(w, std::string(FIGHTER_SOURCE_DIR) + "/assets"), "");
+    const game::AssetNames used = game::asset_names_used(w);
+    auto has = [](const std::vector<std::string>& v, const std::string& n) { return std::binary_search(v.begin(), v.end(), n); };
+    for (const auto& n : kSprites) EXPECT_TRUE(has(used.sprites, n.name)) << n.name;
+    for (const char* s : kSounds) EXPECT_TRUE(has(used.sounds, s)) << s;
+    EXPECT_FALSE(has(used.sounds, "snd_jmp"));
+    EXPECT_EQ(game::missing_assets(w, "manifest.txt"), "");
 }
 
 TEST_F(ManifestTest, VoicesOutlastImpacts) {

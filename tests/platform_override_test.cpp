@@ -79,6 +79,82 @@ TEST(OverrideFiles, UnreadablePicturesAreNamedAndTheGeneratedOnesDrawn) {
     SDL_FreeSurface(s);
 }
 
+// An override picture that holds fewer frames than its sprite needs: a strip of 12 of
+// tavrin's 109 frames (a cyan block in each), and one of the right width but half a frame
+// high. The frames the file holds whole are its own; every other frame is the generated
+// one, so the fighters never vanish, and the file is named once with what it holds.
+TEST(OverrideFiles, ShortPictureKeepsTheGeneratedFramesAndIsSaid) {
+    namespace ts = testing_support;
+    const auto cyan = [](const ts::Rgb& c) { return c.r < 60 && c.g > 180 && c.b > 220; };
+    // tavrin's red coat (c8342c), as the generated frames draw it.
+    const auto coat = [](const ts::Rgb& c) { return (c.hue() < 20 || c.hue() > 340) && c.saturation() > 0.5 && c.value() > 0.5; };
+    // The fighters of the training field at rest (room x 260 and 460, feet at y 433).
+    const ts::Region player{290, 350, 400, 540}, computer{735, 350, 845, 540};
+    struct Case {
+        const char* name;
+        int height;       // of the picture file
+        int held;         // frames it holds whole
+    };
+    for (const Case c : {Case{"narrow", 80, 12}, Case{"low", 40, 0}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = copy_of_assets(std::string("override_short_") + c.name);
+        ASSERT_TRUE(ts::write_sprite_file(dir, "spr_tavrin", 12 * 64, c.height, [](int x, int) {
+            return x % 64 >= 20 && x % 64 < 44 ? SDL_Color{0, 220, 255, 255} : SDL_Color{0, 0, 0, 0};
+        }));
+        // Step 10: both stand (frames 0-3); step 25: both play their intro (frames 70-78).
+        const fs::path stand = dir / "stand.png", intro = dir / "intro.png", trace = dir / "trace.jsonl", err = dir / "stderr.txt";
+        const std::string cmd = std::string(FIGHTER_BINARY) + " --headless --seed 3 --room rm_training_field --steps 26 --assets " +
+                                dir.string() + " --trace " + trace.string() + " --screenshot 10:" + stand.string() +
+                                " --screenshot 25:" + intro.string() + " 2> " + err.string();
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        ASSERT_EQ(WEXITSTATUS(rc), 0);
+
+        std::ifstream trace_in(trace);
+        std::vector<std::string> steps;
+        for (std::string line; std::getline(trace_in, line);) steps.push_back(line);
+        ASSERT_EQ(steps.size(), 26u);
+        // The frames both fighters show in a trace line.
+        const auto frames = [](const std::string& line) {
+            std::vector<double> out;
+            for (auto at = line.find("\"animation_current\":"); at != std::string::npos; at = line.find("\"animation_current\":", at + 1))
+                out.push_back(std::stod(line.substr(at + 20)));
+            return out;
+        };
+        for (double f : frames(steps[9])) ASSERT_LT(f, 4) << "the fighters do not stand at step 10";
+        for (double f : frames(steps[24])) ASSERT_GE(f, 70) << "the fighters are not in their intro at step 25";
+        ASSERT_EQ(frames(steps[24]).size(), 2u);
+
+        std::ifstream in(err);
+        const std::vector<std::string> lines = lines_of(std::string(std::istreambuf_iterator<char>(in), {}));
+        EXPECT_EQ(lines.size(), 1u);
+        const std::string file = (dir / "sprites" / "spr_tavrin.png").string();
+        if (!lines.empty()) {
+            EXPECT_NE(lines[0].find(file + ": holds " + std::to_string(c.held) + " of the 109 frames spr_tavrin needs"),
+                      std::string::npos)
+                << lines[0];
+        }
+
+        const ts::Picture at_rest(stand.string()), in_intro(intro.string());
+        ASSERT_FALSE(at_rest.empty());
+        ASSERT_FALSE(in_intro.empty());
+        for (const ts::Region& r : {player, computer}) {
+            // The intro frames are not in the file: the generated figure, not a blank.
+            EXPECT_GT(in_intro.count(r, coat), 300);
+            EXPECT_EQ(in_intro.count(r, cyan), 0);
+            if (c.held > 0) {
+                // The standing frames are the file's own.
+                EXPECT_GT(at_rest.count(r, cyan), 2000);
+                EXPECT_EQ(at_rest.count(r, coat), 0);
+            } else {
+                // A file lower than a frame holds none: the whole generated figure stands.
+                EXPECT_GT(at_rest.count(r, coat), 300);
+                EXPECT_EQ(at_rest.count(r, cyan), 0);
+            }
+        }
+    }
+}
+
 // A sound file that cannot be read is named once, however often the sound plays, and the
 // synthesised sound plays instead; a sound with no file says nothing.
 TEST(OverrideFiles, UnreadableSoundIsNamedOnceAndTheSynthesisedOnePlays) {

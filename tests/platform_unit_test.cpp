@@ -118,13 +118,27 @@ TEST(Sheets, LargeSheetsWrapIntoRowsAndStripsOverride) {
     EXPECT_EQ(s.frame_x(64), 0);
     EXPECT_EQ(s.frame_y(64), 80);
 
+    // A strip of two frames and half of a third for a sprite of three: the third frame, which
+    // it does not hold whole, is the generated one (solid blue), not a blank.
+    const eng::Assets assets;
     eng::Sprite sp;
-    sp.frames = 3, sp.width = 2, sp.height = 1;
-    art::Canvas strip(4, 1);  // two frames given, the third missing
-    strip.blend(2, 0, art::rgb(0x00ff00));
-    const art::Sheet o = art::sheet_from_strip(strip, sp);
-    EXPECT_EQ(o.pixels.at(o.frame_x(1), o.frame_y(1)).g, 255);
-    EXPECT_EQ(o.pixels.at(o.frame_x(2), o.frame_y(2)).a, 0);
+    sp.frames = 3, sp.width = 2, sp.height = 2, sp.kind = "solid", sp.args = {"color=0000ff"};
+    art::Canvas strip(5, 2);
+    strip.blend(2, 1, art::rgb(0x00ff00));
+    strip.blend(4, 1, art::rgb(0x00ff00));
+    EXPECT_EQ(art::frames_in_strip(strip, sp), 2);
+    const art::Sheet o = art::sheet_from_strip(strip, assets, sp, nullptr);
+    EXPECT_EQ(o.pixels.at(o.frame_x(1), o.frame_y(1) + 1).g, 255);
+    EXPECT_EQ(o.pixels.at(o.frame_x(0), o.frame_y(0) + 1).a, 0);  // the strip's own clear pixel
+    const art::Color third = o.pixels.at(o.frame_x(2), o.frame_y(2) + 1);
+    EXPECT_EQ(third.a, 255);
+    EXPECT_GT(third.b, 150);
+    EXPECT_LT(third.g, 100);
+    // A strip shorter than the frames holds none of them: every frame is the generated one.
+    const art::Canvas low(6, 1);
+    EXPECT_EQ(art::frames_in_strip(low, sp), 0);
+    const art::Sheet g = art::sheet_from_strip(low, assets, sp, nullptr);
+    for (int f = 0; f < 3; ++f) EXPECT_GT(g.pixels.at(g.frame_x(f), g.frame_y(f) + 1).b, 150) << f;
 }
 
 TEST(Synth, SoundsLastTheirLengthInSteps) {

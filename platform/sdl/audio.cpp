@@ -43,7 +43,7 @@ Mix_Chunk* SdlAudio::chunk(eng::SoundId id) {
     c.tried = true;
     const eng::Sound& s = assets_.sound_at(id);
     const std::string path = assets_dir_ + "/sounds/" + s.name + ".wav";
-    if (override_present(path)) {
+    if (override_present(path) && override_is_plain_file(path, "sound")) {
         c.chunk = Mix_LoadWAV(path.c_str());
         if (c.chunk) return c.chunk;
         report_unreadable_override(path, "sound");

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/files.h"
+
 namespace platform {
 
 std::string default_font_file() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
@@ -21,6 +23,8 @@ std::string GameFont::open(const std::string& file, int size) {
         owns_ttf_ = true;
     }
     file_ = file.empty() ? default_font_file() : file;
+    // A folder or a device is never handed to the font library (it would read /dev/zero for ever).
+    if (const std::string why = eng::not_plain_file(file_); !why.empty()) return file_ + ": cannot be read (" + why + ")";
     size_ = size;
     main_ = at_size(size);
     if (!main_) return "font file " + file_ + " cannot be opened: " + TTF_GetError();

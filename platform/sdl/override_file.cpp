@@ -6,6 +6,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "engine/files.h"
+
 namespace platform {
 
 bool override_present(const std::string& path) {
@@ -13,10 +15,22 @@ bool override_present(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
-void report_unreadable_override(const std::string& path, const char* asset) {
-    const char* why = SDL_GetError();
-    std::cerr << "fighter: " << path << ": cannot be read (" << (why && *why ? why : "unknown error")
-              << "); the generated " << asset << " is used\n";
+bool override_is_plain_file(const std::string& path, const char* asset) {
+    const std::string why = eng::not_plain_file(path);
+    if (!why.empty()) report_unreadable_override(path, asset, why);
+    return why.empty();
+}
+
+void report_unreadable_override(const std::string& path, const char* asset, const std::string& why) {
+    const char* sdl = SDL_GetError();
+    const std::string reason = !why.empty() ? why : sdl && *sdl ? sdl : "unknown error";
+    std::cerr << "fighter: " << path << ": cannot be read (" << reason << "); the generated " << asset << " is used\n";
+}
+
+void report_short_override(const std::string& path, int held, const eng::Sprite& sp, int width, int height) {
+    std::cerr << "fighter: " << path << ": holds " << held << " of the " << sp.frames << " frames " << sp.name
+              << " needs (frames of " << sp.width << " x " << sp.height << " px side by side; the picture is " << width
+              << " x " << height << " px); the generated frames are drawn for the other " << sp.frames - held << "\n";
 }
 
 }  // namespace platform

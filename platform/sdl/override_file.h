@@ -4,12 +4,21 @@
 // but cannot be read is named on stderr, and the caller keeps the generated asset.
 #include <string>
 
+#include "engine/assets.h"
+
 namespace platform {
 
 // True when anything stands at the path, readable or not.
 bool override_present(const std::string& path);
-// One line on stderr: the file, SDL's reason (its last error), and that the generated
-// `asset` ("picture", "sound") is used in its place.
-void report_unreadable_override(const std::string& path, const char* asset);
+// True when what stands at the path is a plain file. Anything else (a folder, a device such
+// as /dev/zero, which would be read for ever) is named on stderr as unreadable.
+bool override_is_plain_file(const std::string& path, const char* asset);
+// One line on stderr: the file, the reason (SDL's last error when none is given), and that
+// the generated `asset` ("picture", "sound") is used in its place.
+void report_unreadable_override(const std::string& path, const char* asset, const std::string& why = "");
+// One line on stderr for an override picture of `width` x `height` px that holds only
+// `held` of the frames its sprite needs (too narrow a strip, or lower than a frame): the
+// generated frames stand in for the rest.
+void report_short_override(const std::string& path, int held, const eng::Sprite& sprite, int width, int height);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/files.h"
 #include "engine/world.h"
 #include "platform/sdl/override_file.h"
 
@@ -24,7 +25,7 @@ SDL_Color color_of(int c, double alpha) {
 // A picture file as a canvas; an empty canvas when there is none or when it cannot be
 // read, which is reported.
 art::Canvas load_png(const std::string& path) {
-    if (!override_present(path)) return art::Canvas();
+    if (!override_present(path) || !override_is_plain_file(path, "picture")) return art::Canvas();
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         report_unreadable_override(path, "picture");
@@ -44,6 +45,33 @@ art::Canvas load_png(const std::string& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return out;
+}
+
+// The PNG of a surface, made in memory so that writing the file is checked to its end
+// (SDL's own file writer does not say when the last bytes could not be written, as on a
+// full disk). False when the picture cannot be encoded.
+bool encode_png(SDL_Surface* s, std::string& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &png;
+    rw->size = [](SDL_RWops* c) { return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
+    // Written from start to end only: the one place to be is the end.
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        const Sint64 end = static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+        const Sint64 to = whence == RW_SEEK_SET ? offset : end + offset;
+        return to == end ? end : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) {
+        static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return IMG_SavePNG_RW(s, rw, 1) == 0;
 }
 
 // Whether every pixel of a picture is opaque, or none shows.
@@ -106,8 +134,12 @@ SdlRenderer::SheetTex& SdlRenderer::sheet(eng::SpriteId id) {
     SheetTex& st = sheets_[static_cast<size_t>(id)];
     if (st.tex || !r_) return st;
     const eng::Sprite& sp = world_.assets().sprite_at(id);
-    art::Canvas strip = load_png(assets_dir_ + "/sprites/" + sp.name + ".png");
-    const art::Sheet sh = strip.width() > 0 ? art::sheet_from_strip(strip, sp) : art::generate_sheet(world_.assets(), sp, &font_);
+    const std::string file = assets_dir_ + "/sprites/" + sp.name + ".png";
+    const art::Canvas strip = load_png(file);
+    if (const int held = art::frames_in_strip(strip, sp); strip.width() > 0 && held < sp.frames)
+        report_short_override(file, held, sp, strip.width(), strip.height());
+    const art::Sheet sh = strip.width() > 0 ? art::sheet_from_strip(strip, world_.assets(), sp, &font_)
+                                            : art::generate_sheet(world_.assets(), sp, &font_);
     st.frame_w = sh.frame_w, st.frame_h = sh.frame_h, st.cols = sh.cols;
     coverage(sh.pixels, st.opaque, st.empty);
     st.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sh.pixels.width(), sh.pixels.height());
@@ -183,8 +215,9 @@ void SdlRenderer::end_frame() {
 
 std::string SdlRenderer::save_capture(const std::string& path) const {
     if (!captured_) return "no picture was drawn for " + path;
-    if (IMG_SavePNG(captured_, path.c_str()) != 0) return path + ": cannot be written (" + IMG_GetError() + ")";
-    return "";
+    std::string png;
+    if (!encode_png(captured_, png)) return path + ": cannot be written (" + IMG_GetError() + ")";
+    return eng::write_file(path, png);
 }
 
 void SdlRenderer::set_blend(eng::Blend b) { blend_ = b; }

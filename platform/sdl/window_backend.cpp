@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/world.h"
@@ -48,6 +49,12 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return std::string("no window can be opened: ") + SDL_GetError();
         video_ = true;
+        // Without a display SDL falls back to drivers that show nothing; a window no one
+        // can see would run for ever.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy")
+            return "there is no display to open a window on (SDL video driver '" + driver +
+                   "'): run with --headless, or in a virtual display with xvfb-run";
         window_ = SDL_CreateWindow("Fighter", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.window_w, config_.window_h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return std::string("no window can be opened: ") + SDL_GetError();

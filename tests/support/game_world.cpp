@@ -12,11 +12,7 @@ GameWorld::GameWorld(const Setup& s) {
     world_->set_platform(s.platform);
     world_->set_display(s.display_w, s.display_h);
     world_->random().seed(s.seed);
-    const std::string dir = asset_dir();
-    if (auto e = world_->assets().load_manifest(dir + "/manifest.txt"); !e.empty()) throw std::runtime_error(e);
-    for (const char* f : {"/rooms_menu.txt", "/rooms_stage.txt"})
-        if (auto e = world_->load_rooms(dir + f); !e.empty()) throw std::runtime_error(e);
-    game::install(*world_);
+    if (auto e = game::load_game(*world_, asset_dir()); !e.empty()) throw std::runtime_error(e);
     world_->draw().set_renderer(&null_renderer_);
     if (!game::is_menu_room(s.room)) {
         game::G().player_character = s.player;

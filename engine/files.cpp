@@ -1,0 +1,105 @@
+#include "engine/files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The reason of the last failed system call, or a general one when it left none.
+std::string last_reason(const char* otherwise) {
+    const int e = errno;
+    return e ? std::strerror(e) : otherwise;
+}
+
+}  // namespace
+
+std::string not_plain_file(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st)) return ec ? ec.message() : "No such file or directory";
+    if (fs::is_directory(st)) return "it is a folder";
+    if (!fs::is_regular_file(st)) return "it is not a plain file";
+    return "";
+}
+
+std::optional<std::string> read_file(const std::string& path, std::string& error) {
+    if (const std::string why = not_plain_file(path); !why.empty()) {
+        error = path + ": cannot be read (" + why + ")";
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read (" + last_reason("it cannot be opened") + ")";
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        error = path + ": cannot be read (" + last_reason("a read failed") + ")";
+        return std::nullopt;
+    }
+    return ss.str();
+}
+
+std::string writable_problem(const std::string& path) {
+    auto problem = [&](const std::string& why) { return path + ": cannot be written (" + why + ")"; };
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (fs::is_directory(st)) return problem("it is a folder");
+    if (fs::exists(st)) return ::access(path.c_str(), W_OK) == 0 ? "" : problem(last_reason("no write permission"));
+    const fs::path dir = fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path();
+    const fs::file_status dst = fs::status(dir, ec);
+    if (!fs::exists(dst)) return problem("its folder " + dir.string() + " does not exist");
+    if (!fs::is_directory(dst)) return problem(dir.string() + " is not a folder");
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return problem(last_reason("its folder cannot be written"));
+    return "";
+}
+
+std::string OutputFile::open(const std::string& path) {
+    path_ = path;
+    problem_.clear();
+    errno = 0;
+    out_.open(path, std::ios::binary | std::ios::trunc);
+    if (!out_) failed();
+    return problem_;
+}
+
+void OutputFile::write(const std::string& bytes) {
+    if (!problem_.empty() || !out_.is_open()) return;
+    errno = 0;
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out_) failed();
+}
+
+std::string OutputFile::close() {
+    if (out_.is_open()) {
+        errno = 0;
+        if (problem_.empty() && !out_.flush()) failed();
+        out_.close();
+        if (problem_.empty() && out_.fail()) failed();
+    }
+    return problem_;
+}
+
+void OutputFile::failed() {
+    if (problem_.empty()) problem_ = path_ + ": cannot be written (" + last_reason("a write failed") + ")";
+}
+
+std::string write_file(const std::string& path, const std::string& bytes) {
+    OutputFile out;
+    if (auto e = out.open(path); !e.empty()) return e;
+    out.write(bytes);
+    return out.close();
+}
+
+}  // namespace eng

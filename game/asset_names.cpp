@@ -1,0 +1,59 @@
+#include "game/asset_names.h"
+
+#include <algorithm>
+
+#include "core/character.h"
+#include "engine/world.h"
+#include "game/game.h"
+
+namespace game {
+
+namespace {
+
+void sort_unique(std::vector<std::string>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+void append_list(std::string& line, const char* one, const char* many, const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    if (line.back() != ':') line += ";";
+    line += std::string(" ") + (names.size() == 1 ? one : many);
+    for (size_t i = 0; i < names.size(); ++i) line += (i ? ", " : " ") + names[i];
+}
+
+}  // namespace
+
+AssetNames asset_names_used(const eng::World& w) {
+    AssetNames n;
+    for (const auto& name : asset_names_in_code()) (name.rfind("spr_", 0) == 0 ? n.sprites : n.sounds).push_back(name);
+    for (eng::TypeId t = 0; t < w.type_count(); ++t)
+        for (const std::string* s : {&w.type_def(t).sprite, &w.type_def(t).mask})
+            if (!s->empty()) n.sprites.push_back(*s);
+    for (eng::RoomId r = 0; r < w.room_count(); ++r)
+        if (!w.room_def(r).backdrop.empty()) n.sprites.push_back(w.room_def(r).backdrop);
+    for (const auto& key : roster_keys())
+        if (const Character* c = find_character(key))
+            for (auto& s : character_sounds(*c)) n.sounds.push_back(std::move(s));
+    sort_unique(n.sprites);
+    sort_unique(n.sounds);
+    return n;
+}
+
+std::string missing_assets(const eng::World& w, const std::string& manifest) {
+    const AssetNames used = asset_names_used(w);
+    const eng::Assets& a = w.assets();
+    AssetNames missing;
+    for (const auto& s : used.sprites)
+        if (a.find_sprite(s) == eng::kNone) missing.sprites.push_back(s);
+    for (const auto& s : used.sounds)
+        if (a.find_sound(s) == eng::kNone) missing.sounds.push_back(s);
+    const size_t count = missing.sprites.size() + missing.sounds.size();
+    if (count == 0) return "";
+    std::string line = manifest + ": lacks " + std::to_string(count) + (count == 1 ? " name" : " names") + " the game uses:";
+    append_list(line, "sprite", "sprites", missing.sprites);
+    append_list(line, "sound", "sounds", missing.sounds);
+    return line;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The sprite and sound names the game uses, gathered so that an assets folder that lacks
+// any is refused at start, every missing name listed, rather than failing at the name's
+// first use in the middle of a fight.
+//
+// There is no list kept by hand. The names come from where the game uses them: those
+// written in its code are collected from its sources when it is built (see
+// scripts/asset_names.cmake), and those its data builds (a fighter's sheet "spr_" + key,
+// its numbered voices, an effect's sheet) are read from what install() registered.
+#include <string>
+#include <vector>
+
+namespace eng {
+class World;
+}
+
+namespace game {
+
+// Every "spr_..." and "snd_..." name written in the game's code, sorted.
+const std::vector<std::string>& asset_names_in_code();
+
+struct AssetNames {
+    std::vector<std::string> sprites, sounds;  // sorted, each once
+};
+// The names the installed game uses: those of its code, the sprites and masks of every
+// object type, the rooms' backdrops and the sounds of every registered character.
+AssetNames asset_names_used(const eng::World& w);
+// The names of asset_names_used() the world's assets lack: "" when none, else one line
+// "MANIFEST: lacks N names the game uses: sprites ...; sounds ..." listing every one.
+std::string missing_assets(const eng::World& w, const std::string& manifest);
+
+}  // namespace game

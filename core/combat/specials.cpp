@@ -198,8 +198,29 @@ double gap_to_opponent(const Fighter& f) { return f.world().distance(f, f.ids().
 
 void hold_frame(Fighter& f, double frame) { anim_numbs(f, frame, frame, 0); }
 
+namespace {
+// Whether the fighter's box at x stands inside the stage and in no wall.
+bool clear_at(const Fighter& f, double x) {
+    const eng::World& w = f.world();
+    const eng::Box b = f.box_at(x, f.y);
+    return !b.valid || (b.left >= 0 && b.right <= w.room_width() && !w.meeting(f, x, f.y, f.ids().wall));
+}
+}  // namespace
+
+// The side comes from where the fighter stands, not from its facing: a fighter that lies
+// facing away keeps that facing, and along it the snap would put it on the opponent's far
+// side, inside the wall the opponent stands against. A spot in a wall or beyond the stage
+// (a fighter between the opponent and a wall) is left 1 px at a time toward the
+// opponent, which stands clear of them; failing that the fighter stays where it is.
 void snap_to_opponent(Fighter& f, double offset) {
-    if (const Fighter* o = f.opponent()) f.x = o->x - offset * f.facing();
+    const Fighter* o = f.opponent();
+    if (!o) return;
+    const double way = toward_opponent(f);
+    const double room = f.world().room_width();
+    double x = o->x - offset * way;
+    for (double moved = 0; !clear_at(f, x); moved += 1, x += way)
+        if (moved > room) return;
+    f.x = x;
 }
 
 double toward_opponent(const Fighter& f) {

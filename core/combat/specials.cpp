@@ -75,6 +75,10 @@ bool guards_hold(const Fighter& f, unsigned g) {
     return true;
 }
 
+unsigned side_guards(const Phase& p, const Fighter& f) {
+    return p.guards | (f.is_player() ? p.player_extra : p.ai_extra);
+}
+
 bool fall_hits_score(const Fighter& f) {
     const SpecialMoves* moves = find_specials(f.ch.key);
     if (!moves || f.last_special == 0) return false;
@@ -104,8 +108,7 @@ void special_blocks(Fighter& f) {
     Fighter::StartBook& book = f.starts;
     for (const Phase& p : moves->phases) {
         if (!eng::eq(flag_or_zero(f, p.flag), 1)) continue;
-        const unsigned g = p.guards | (f.is_player() ? p.player_extra : p.ai_extra);
-        if (!guards_hold(f, g)) continue;
+        if (!guards_hold(f, side_guards(p, f))) continue;
         // Which start phase runs, so that a smoke it makes ends it as its hand-on and
         // not as a drop, and so that a later drop knows it had raised its settings.
         const int start = start_flag_number(p.flag);

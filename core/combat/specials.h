@@ -73,6 +73,8 @@ double& flag(Fighter& f, const std::string& name);
 // 0 for a name the character does not declare.
 double flag_or_zero(const Fighter& f, const std::string& name);
 bool guards_hold(const Fighter& f, unsigned guards);
+// The guards a phase block has on the fighter's side: the shared ones and the side's extras.
+unsigned side_guards(const Phase& p, const Fighter& f);
 // Whether the fighter's fall hitboxes cost their victim its special_damage: the special
 // whose start phase ran last (the one whose special_damage is in force) is one of its
 // character's fall_only specials.

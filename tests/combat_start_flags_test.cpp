@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/combat/specials.h"
+#include "core/combat/start_flags.h"
 #include "game/globals.h"
 #include "tests/combat_support.h"
 
@@ -17,12 +18,12 @@ Fighter& caster(Duel& d, Side s) { return s == Side::player ? *d.p() : *d.e(); }
 Fighter& target(Duel& d, Side s) { return s == Side::player ? *d.e() : *d.p(); }
 
 // Pays special n as the key handler or the computer's decisions do: the chakra, the start
-// flag and, for specials 2 to 4, the opponent's control.
+// flag and, where the payment takes it, the opponent's control.
 void pay(Duel& d, Side s, int n) {
     Fighter& a = caster(d, s);
     game::pay_special(a, n, game::kSpecialCost[n]);
     a.xspeed = 0;
-    if (n != 1) target(d, s).control = 0;
+    if (game::payment_takes_control(a, n)) target(d, s).control = 0;
 }
 
 // Steps until the side's smoke appears (at most `limit` steps); answers whether it did.

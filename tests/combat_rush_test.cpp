@@ -157,6 +157,41 @@ TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwaySnapsOnItsOwnSideAndEnds) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
 }
 
+// The blow after the snap goes at the opponent: every special of every character on both
+// sides, keyed lying down 300 px from an opponent in the middle of the stage, costs it as
+// many hit points facing away as facing it (but for a blow sent along the facing without a
+// snap). The snap turns the caster to the opponent;
+// struck along the facing of the fall, the blow would land behind the caster and miss.
+TEST(CombatRush, ASpecialKeyedLyingDownFacingAwayHitsAsHardAsOneFacingTheOpponent) {
+    std::vector<std::string> faults;
+    for (const std::string& key : game::roster_keys()) {
+        for (Side s : {Side::player, Side::enemy}) {
+            for (int n = 1; n <= 4; ++n) {
+                double cost[2] = {0, 0};  // facing away, facing the opponent
+                for (int facing_it = 0; facing_it < 2; ++facing_it) {
+                    Duel d({.player = key, .enemy = key, .intro_steps = 400, .enemy_control = 1});
+                    lying_facing_away_from(d, s, n, 300, Where::middle);
+                    Fighter& a = d.side(s);
+                    Fighter& v = d.side(game::other(s));
+                    if (facing_it) a.set_facing(-a.facing());
+                    const double hp = v.hp;
+                    for (int steps = 0; (under_way(a) || v.control == 0) && steps < 600; ++steps) d.step();
+                    cost[facing_it] = hp - v.hp;
+                }
+                // wenlo's snake is no rush: it is sent along the facing, with no snap.
+                const bool sent_along_facing = key == "wenlo" && n == 3;
+                if (!sent_along_facing && cost[0] != cost[1])
+                    faults.push_back(key + (s == Side::player ? " player" : " computer") + " special " +
+                                     std::to_string(n) + ": " + std::to_string(int(cost[0])) + " facing away, " +
+                                     std::to_string(int(cost[1])) + " facing it");
+            }
+        }
+    }
+    std::string all;
+    for (const auto& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
 // The snap itself, for every offset the rushes use: the caster lands on the side of the
 // opponent it stands on whatever its facing, and a spot in a wall or beyond the stage (a
 // caster between the opponent and a wall, which only overlapping boxes allow) is moved
@@ -205,6 +240,7 @@ TEST(CombatRush, SnapKeepsTheCasterOnItsOwnSideInsideTheStage) {
             EXPECT_GE(b.left, 0);
             EXPECT_LE(b.right, w.room_width());
             EXPECT_FALSE(w.meeting(a, a.x, a.y, w.type("wall")));
+            EXPECT_EQ(a.facing(), c.from <= 0 ? 1 : -1) << "faces the opponent";
             if (room_for_it) {
                 EXPECT_DOUBLE_EQ(a.x, v.x + offset * (c.from == 0 ? -1 : side));
             } else {

@@ -214,7 +214,9 @@ bool clear_at(const Fighter& f, double x) {
 // facing away keeps that facing, and along it the snap would put it on the opponent's far
 // side, inside the wall the opponent stands against. A spot in a wall or beyond the stage
 // (a fighter between the opponent and a wall) is left 1 px at a time toward the
-// opponent, which stands clear of them; failing that the fighter stays where it is.
+// opponent, which stands clear of them; failing that the fighter stays where it is. The
+// fighter ends up facing the opponent, so that the blow that follows the snap, struck along
+// the facing, goes at it and not behind the fighter.
 void snap_to_opponent(Fighter& f, double offset) {
     const Fighter* o = f.opponent();
     if (!o) return;
@@ -224,6 +226,7 @@ void snap_to_opponent(Fighter& f, double offset) {
     for (double moved = 0; !clear_at(f, x); moved += 1, x += way)
         if (moved > room) return;
     f.x = x;
+    f.set_facing(way);
 }
 
 double toward_opponent(const Fighter& f) {

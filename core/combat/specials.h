@@ -96,7 +96,7 @@ double gap_to_opponent(const Fighter& f);
 // Shows one frame and holds it.
 void hold_frame(Fighter& f, double frame);
 // Puts the fighter `offset` px from the opponent's centre on its own side, the side it
-// stands on (whatever its facing), inside the stage and clear of its walls.
+// stands on (whatever its facing), inside the stage and clear of its walls, facing it.
 void snap_to_opponent(Fighter& f, double offset = 55);
 // The reach of every rush: beyond it the fighter runs, within it (exactly at it too) it
 // snaps and strikes, so no rush can stall at the threshold.

@@ -492,6 +492,7 @@ private:
     void key_when_hit(eng::World& w, long step, const game::Fighter& me, const game::Fighter& opp) {
         release_held(w, step);
         plan_.clear();
+        run_until_ = 0;  // a blow ends a run of dashes
         long at = step + pick(0, 2);
         hold(at, game::kKeyZ, 1);
         if (me.fall == 1) ++keyed_down_;

@@ -143,6 +143,18 @@ struct Outcome {
 bool staged_flag(const Fighter& f) { return f.special_1 == 1 || f.special_2 == 1 || f.special_3 == 1 || f.special_4 == 1; }
 using soak_fight::in_special;  // paid or staged: from the payment to the end of the staged part
 
+// The specials whose start flags are set, as a fault names them: "special 2", "specials 1+4".
+std::string set_start_flags(const Fighter& f) {
+    const double flags[4] = {f.special_1, f.special_2, f.special_3, f.special_4};
+    std::string out;
+    for (int n = 1; n <= 4; ++n) {
+        if (flags[n - 1] != 1) continue;
+        if (!out.empty()) out += '+';
+        out += std::to_string(n);
+    }
+    return (out.size() > 1 ? "specials " : "special ") + out;
+}
+
 // Consecutive steps in which a condition has held.
 struct Streak {
     long n = 0;
@@ -270,7 +282,8 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
             t.longest_staged = std::max(t.longest_staged, staging);
             if (lost > kMaxWithout) fault(s, who + " without control for over 600 steps");
             if (staged[i].n > kMaxStaged) fault(s, who + " special staged for over 600 steps");
-            if (paid[i].n > kMaxStaged) fault(s, who + " start flag set for over 600 steps");
+            if (paid[i].n > kMaxStaged)
+                fault(s, who + " start flag of " + set_start_flags(f) + " set for over 600 steps");
             // A special's leftovers: the camera shake of a fighter in no special.
             if (shaking[i](running && f.cam_shake == 1 && !in_special(f)) > kMaxStaged)
                 fault(s, who + " shakes the camera in no special for over 600 steps");

@@ -89,10 +89,17 @@ public:
         const bool opp_special = in_special(opp);
         if (style_ == Style::wall && opp_special && !opp_was_special_ && !in_run && me.control == 1 && chance(0.7)) {
             // A special of the opponent that leaves the player its control may fell it with
-            // one blow: arrows ready for it.
+            // one blow: arrows ready for it, or a rush keyed into it and a back-dash away
+            // while it starts.
             release_held(w, step);
             plan_.clear();
-            bait(step, me, opp, chance(0.5));
+            if (chance(0.5)) {
+                bait(step, me, opp, chance(0.5));
+            } else {
+                plan_special(step, me, opp, chance(0.7) ? 2 : 3);
+                flee_after_payment_ = true;
+                ++keyed_into_;
+            }
         } else if (opp_special && !opp_was_special_ && !in_run && chance(0.6)) {
             release_held(w, step);
             plan_.clear();
@@ -259,7 +266,9 @@ private:
     // it facing away from the opponent).
     void watch_own_special(eng::World& w, long step, const game::Fighter& me, const game::Fighter& opp) {
         const bool mine = in_special(me);
-        if (mine && !was_in_special_ && step >= run_until_ && chance(style_ == Style::hopper ? 0.8 : 0.5)) {
+        const double p = style_ == Style::hopper ? 0.8 : flee_after_payment_ ? 1 : 0.5;
+        if (mine && !was_in_special_) flee_after_payment_ = false;
+        if (mine && !was_in_special_ && step >= run_until_ && chance(p)) {
             release_held(w, step);
             plan_.clear();
             if (style_ == Style::hopper) {
@@ -522,6 +531,7 @@ private:
     long approach_until_ = kApproachSteps;
     long waited_until_ = kWaitAtWall;  // the wait at the wall for the opponent ends
     long at_wall_step_ = 0, returns_ = 0, keyed_down_ = 0;
+    bool flee_after_payment_ = false;  // the special keyed into the opponent's is followed by back-dashes
     bool walls_found_ = false;
     Walls walls_;
 };

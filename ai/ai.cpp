@@ -6,6 +6,7 @@
 #include "core/character.h"
 #include "core/combat/combo.h"
 #include "core/combat/specials.h"
+#include "core/combat/start_flags.h"
 #include "core/fighter.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -76,14 +77,15 @@ bool may_start(const Fighter& f, double cost) {
 bool player_up(const Fighter& pl) { return on(pl.ground) && eq(pl.fall, 0); }
 
 // Starts special n: its sound, the cool-down, the payment with the held chakra bar,
-// the start flag; specials 2 to 4 take the player's control.
+// the start flag; a payment that takes the player's control (specials 2 to 4 on this
+// side) takes it, by the one rule the key handler follows too.
 void start_special(Fighter& f, Fighter& pl, int n, double cost) {
     f.play("snd_special");
     f.timer[kCooldownTimer] = f.world().random().whole(360);
     pay_special(f, n, cost);  // chakra, the HUD drop timer, dropChakra, timer 3 = 30, the flag
     f.xspeed = 0;
     f.dash = 0;
-    if (n != 1) pl.control = 0;
+    if (payment_takes_control(f, n)) pl.control = 0;
     f.chakra_charge = 0;
 }
 
@@ -145,10 +147,11 @@ void answer_player_down(Fighter& f, Fighter& pl, const AiMovement& m) {
     }
 }
 
-// Step 4: the player is in the air; jump with it when close, else stand.
+// Step 4: the player is in the air; jump with it when close, else stand. A fighter whose
+// paid start phase waits for the ground stays on it.
 void answer_player_airborne(Fighter& f, const Fighter& pl, double gap) {
     if (!eq(pl.ground, 0)) return;
-    if (lt(gap, kCloseGap) && on(f.ground) && eq(pl.fall, 0)) {
+    if (lt(gap, kCloseGap) && on(f.ground) && eq(pl.fall, 0) && !start_waits_for_ground(f)) {
         f.ground = 0;
         f.yspeed = kJumpSpeed;
     }

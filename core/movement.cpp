@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/combat/start_flags.h"
 #include "core/fighter.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -65,7 +66,7 @@ void player_movement(Fighter& f, double walk_speed, double jump_speed, double ai
         f.dash = 0;
     }
 
-    if (in.held(kKeyUp) && eng::eq(f.ground, 1)) {
+    if (in.held(kKeyUp) && eng::eq(f.ground, 1) && !start_waits_for_ground(f)) {
         f.ground = 0;
         f.yspeed = jump_speed;
     }

@@ -4,10 +4,12 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "ai/ai.h"
 #include "ai/ai_profile.h"
 #include "core/character.h"
+#include "core/combat/specials.h"
 #include "engine/num.h"
 #include "tests/ai_support.h"
 
@@ -151,6 +153,26 @@ TEST(AiMovement, JumpsAfterAnAirbornePlayerOnlyWhenClose) {
         EXPECT_DOUBLE_EQ(e->xspeed, 0);
         EXPECT_EQ(e->ground, c.jumps ? 0 : 1);
         EXPECT_DOUBLE_EQ(e->yspeed, c.jumps ? -25 : 0);
+    }
+}
+
+// A paid special whose start phase waits for the ground keeps the computer on it: it does
+// not jump after the player, so the start phase runs (every start phase of tavrin_AI needs
+// the ground).
+TEST(AiMovement, DoesNotJumpAfterThePlayerWhileAPaidStartPhaseWaitsForTheGround) {
+    for (int n = 1; n <= 4; ++n) {
+        Decision d;
+        d.stand_at_gap(35);
+        Fighter* e = d.e();
+        d.p()->ground = 0;
+        e->timer[10] = 50;
+        e->timer[11] = 100;
+        game::flag(*e, "special_" + std::to_string(n)) = 1;
+        game::ai_movement(*e);
+        SCOPED_TRACE(testing::Message() << "special " << n);
+        EXPECT_EQ(e->ground, 1);
+        EXPECT_DOUBLE_EQ(e->yspeed, 0);
+        EXPECT_DOUBLE_EQ(e->xspeed, 0);
     }
 }
 

@@ -1,10 +1,19 @@
 // Rushes run toward the opponent. A special keyed while knocked down keeps the facing of
 // the fall; facing away from an opponent beyond the reach, a rush along the facing would
-// run to the wall and never end, the opponent left without control.
+// run to the wall and never end, the opponent left without control. The snap that
+// follows a run takes the side from where the caster stands, not from that facing: along
+// the facing it would land on the opponent's far side, inside the wall of an opponent
+// standing against one, and run in again for ever.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/character.h"
 #include "core/combat/specials.h"
+#include "core/combat/start_flags.h"
 #include "game/game.h"
 #include "tests/support/duel.h"
 
@@ -50,6 +59,159 @@ TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwayEndsAndGivesControlBack) {
                 while ((under_way(a) || d.side(game::other(s)).control == 0) && steps < 600) d.step(), ++steps;
                 EXPECT_LT(steps, 600) << "x " << a.x << " gap " << d.gap();
                 EXPECT_EQ(d.side(game::other(s)).control, 1);
+            }
+        }
+    }
+}
+
+// Where the opponent stands: against the left or the right wall, or in the middle of the
+// stage with room on both sides.
+enum class Where { left_wall, right_wall, middle };
+
+// Inner edges of the stage's walls: the right edge of the left wall and the left edge of
+// the right wall (the room's own edges when it has no wall there).
+struct Walls {
+    double left = 0, right = 0;
+};
+Walls inner_walls(Duel& d) {
+    eng::World& w = d.w();
+    Walls walls{0, w.room_width()};
+    w.each(w.type("wall"), [&](eng::Instance& i) {
+        const eng::Box& b = i.box();
+        if (b.left < w.room_width() / 2) walls.left = std::max(walls.left, b.right);
+        else walls.right = std::min(walls.right, b.left);
+    });
+    return walls;
+}
+
+// Moves an instance so that its box's left edge stands at `left` (and it seems not to
+// have moved this step).
+void put_left_edge(eng::Instance& i, double left) {
+    i.x += left - i.box_at(i.x, i.y).left;
+    i.xprevious = i.x;
+}
+
+// The opponent of side `s` stands at `where` and the caster `gap` px from it toward the
+// middle of the stage (from the middle: toward the right), lying on the ground and looking
+// away from it; it then pays special n.
+void lying_facing_away_from(Duel& d, Side s, int n, double gap, Where where) {
+    Fighter& a = d.side(s);
+    Fighter& v = d.side(game::other(s));
+    const Walls walls = inner_walls(d);
+    const double v_width = v.box().right - v.box().left, a_width = a.box().right - a.box().left;
+    if (where != Where::right_wall) {
+        const double at = where == Where::left_wall ? walls.left : (walls.left + walls.right) / 2;
+        put_left_edge(v, at);
+        put_left_edge(a, at + v_width + gap);
+    } else {
+        put_left_edge(v, walls.right - v_width);
+        put_left_edge(a, walls.right - v_width - gap - a_width);
+    }
+    a.fall = 1;
+    a.timer[8] = 40;
+    a.set_facing(where == Where::right_wall ? -1 : 1);
+    game::pay_special(a, n, game::kSpecialCost[n]);
+    a.xspeed = 0;
+    if (game::payment_takes_control(a, n)) v.control = 0;
+}
+
+// Every special of every character on both sides, keyed lying down facing away from an
+// opponent that stands against either wall or in the middle, near and far: no snap puts
+// the caster into a wall, beyond the stage or on the opponent's far side (the facing it
+// lies with points there), and the special ends with the opponent's control back.
+TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwaySnapsOnItsOwnSideAndEnds) {
+    static const char* const kWhere[] = {" at the left wall", " at the right wall", " in the middle"};
+    std::vector<std::string> faults;
+    for (const std::string& key : game::roster_keys()) {
+        for (Side s : {Side::player, Side::enemy}) {
+            for (Where where : {Where::left_wall, Where::right_wall, Where::middle}) {
+                for (double gap : {0.0, 60.0, 110.0, 300.0}) {
+                    for (int n = 1; n <= 4; ++n) {
+                        const std::string name = key + (s == Side::player ? " player" : " computer") + " special " +
+                                                 std::to_string(n) + kWhere[int(where)] + " gap " +
+                                                 std::to_string(int(gap));
+                        Duel d({.player = key, .enemy = key, .intro_steps = 400, .enemy_control = 1});
+                        lying_facing_away_from(d, s, n, gap, where);
+                        Fighter& a = d.side(s);
+                        Fighter& v = d.side(game::other(s));
+                        const Walls walls = inner_walls(d);
+                        const double own_side = a.x < v.x ? -1 : 1;
+                        int steps = 0, inside_wall = 0, far_side = 0;
+                        while ((under_way(a) || v.control == 0) && steps < 600) {
+                            d.step(), ++steps;
+                            const eng::Box& b = a.box();
+                            inside_wall += b.left < walls.left - 1e-5 || b.right > walls.right + 1e-5;
+                            far_side += (a.x - v.x) * own_side < 0;
+                        }
+                        if (steps >= 600) faults.push_back(name + ": never ends");
+                        if (v.control != 1) faults.push_back(name + ": the opponent has no control");
+                        if (inside_wall) faults.push_back(name + ": " + std::to_string(inside_wall) + " steps in a wall");
+                        if (far_side) faults.push_back(name + ": " + std::to_string(far_side) + " steps on the far side");
+                    }
+                }
+            }
+        }
+    }
+    std::string all;
+    for (const auto& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+// The snap itself, for every offset the rushes use: the caster lands on the side of the
+// opponent it stands on whatever its facing, and a spot in a wall or beyond the stage (a
+// caster between the opponent and a wall, which only overlapping boxes allow) is moved
+// toward the opponent until the caster stands clear.
+TEST(CombatRush, SnapKeepsTheCasterOnItsOwnSideInsideTheStage) {
+    struct Case {
+        const char* name;
+        Where where;       // where the opponent stands
+        double from;       // the caster's x less the opponent's
+        double facing;     // the caster's facing
+        bool walls = true;  // the room keeps its walls
+    };
+    const Case cases[] = {
+        {"left of it, facing it", Where::middle, -200, 1},
+        {"left of it, facing away", Where::middle, -200, -1},
+        {"right of it, facing it", Where::middle, 200, -1},
+        {"right of it, facing away", Where::middle, 200, 1},
+        {"at the same x", Where::middle, 0, -1},
+        {"between it and the left wall", Where::left_wall, -5, 1},
+        {"between it and the right wall", Where::right_wall, 5, -1},
+        {"between it and the stage's left edge, no walls", Where::left_wall, -5, 1, false},
+        {"between it and the stage's right edge, no walls", Where::right_wall, 5, -1, false},
+    };
+    for (const Case& c : cases) {
+        for (double offset : {35.0, 45.0, 50.0, 55.0}) {
+            SCOPED_TRACE(std::string(c.name) + ", offset " + std::to_string(int(offset)));
+            Duel d({.player = "tavrin", .enemy = "kelmor", .intro_steps = 400});
+            eng::World& w = d.w();
+            if (!c.walls) w.destroy_all(w.type("wall"));
+            Fighter& a = *d.p();
+            Fighter& v = *d.e();
+            const Walls walls = inner_walls(d);
+            const double v_width = v.box().right - v.box().left;
+            const double v_left = c.where == Where::left_wall    ? walls.left
+                                  : c.where == Where::right_wall ? walls.right - v_width
+                                                                 : (walls.left + walls.right) / 2;
+            put_left_edge(v, v_left);
+            a.x = v.x + c.from;
+            a.set_facing(c.facing);
+            const double side = c.from < 0 ? -1 : 1;  // at the same x the caster counts as to the left
+            const bool room_for_it = c.where == Where::middle;
+            game::snap_to_opponent(a, offset);
+            const eng::Box& b = a.box();
+            EXPECT_GE(b.left, walls.left);
+            EXPECT_LE(b.right, walls.right);
+            EXPECT_GE(b.left, 0);
+            EXPECT_LE(b.right, w.room_width());
+            EXPECT_FALSE(w.meeting(a, a.x, a.y, w.type("wall")));
+            if (room_for_it) {
+                EXPECT_DOUBLE_EQ(a.x, v.x + offset * (c.from == 0 ? -1 : side));
+            } else {
+                // Against the wall (within the 1 px of the search), still on its own side.
+                const double to_wall = side < 0 ? b.left - walls.left : walls.right - b.right;
+                EXPECT_LT(to_wall, 1);
+                EXPECT_GE((a.x - v.x) * side, 0);
             }
         }
     }

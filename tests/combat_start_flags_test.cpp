@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/combat/specials.h"
+#include "core/combat/start_flags.h"
 #include "game/globals.h"
 #include "tests/combat_support.h"
 
@@ -17,12 +18,12 @@ Fighter& caster(Duel& d, Side s) { return s == Side::player ? *d.p() : *d.e(); }
 Fighter& target(Duel& d, Side s) { return s == Side::player ? *d.e() : *d.p(); }
 
 // Pays special n as the key handler or the computer's decisions do: the chakra, the start
-// flag and, for specials 2 to 4, the opponent's control.
+// flag and, where the payment takes it, the opponent's control.
 void pay(Duel& d, Side s, int n) {
     Fighter& a = caster(d, s);
     game::pay_special(a, n, game::kSpecialCost[n]);
     a.xspeed = 0;
-    if (n != 1) target(d, s).control = 0;
+    if (game::payment_takes_control(a, n)) target(d, s).control = 0;
 }
 
 // Steps until the side's smoke appears (at most `limit` steps); answers whether it did.
@@ -35,33 +36,28 @@ bool until_smoke(Duel& d, Side s, int limit = 40) {
     return d.count(smoke) > 0;
 }
 
-// Played as a person plays it: the clone keyed on the ground, a jump during its start
-// phase, the orb rush keyed in the air. Both wait for the ground; on landing they run the
-// same start frames, and the clone's smoke clears the orb rush before it ran.
-TEST(CombatStartFlags, OrbRushKeyedInTheAirAndClearedByTheClonesSmokeGivesControlBack) {
+// Played as a person plays it: the clone keyed on the ground and a jump pressed during
+// its start phase. The fighter stays on the ground (a paid start phase that waits for it
+// lets no new jump begin), so the orb rush can no longer be keyed in the air beside a
+// waiting clone; the smoke comes on time, and the jump is free again after it.
+TEST(CombatStartFlags, AJumpPressedDuringTheClonesStartPhaseWaitsForTheSmoke) {
     Duel d;
     Fighter& a = *d.p();
     d.type("sa");
     d.press(game::kKeyZ);
     ASSERT_EQ(a.special_1, 1);
-    while (a.combo != 0) d.step();  // the key's cue swing ends before the jump
-    d.press(game::kKeyUp);
-    ASSERT_EQ(a.ground, 0);
-    d.step(11);  // the jump's arrow empties the buffer 10 steps after it
-    d.type("sd");
-    d.press(game::kKeyZ);
-    ASSERT_EQ(a.special_2, 1) << "paid in the air";
-    ASSERT_EQ(a.ground, 0);
-    ASSERT_EQ(d.e()->control, 0);
-    ASSERT_TRUE(until_smoke(d, Side::player));
-    d.step();
-    EXPECT_EQ(a.special_2, 0);
-    EXPECT_EQ(d.e()->control, 1) << "the opponent gets its control back";
-    EXPECT_EQ(a.can_att, 1) << "the orb rush's start no longer holds the fighter";
-    d.step(20);
-    EXPECT_EQ(d.e()->control, 1);
-    d.press(game::kKeyZ);
-    EXPECT_EQ(a.combo, 1) << "the fighter swings again";
+    d.key_down(game::kKeyUp);
+    int steps = 0;
+    while (a.special_1 == 1 && steps < 40) {
+        d.step(), ++steps;
+        EXPECT_EQ(a.ground, 1) << "step " << steps;
+    }
+    EXPECT_LT(steps, 40) << "the smoke ends the start phase";
+    d.step(2);
+    EXPECT_EQ(a.ground, 0) << "held, the jump begins once the start flag is gone";
+    d.key_up(game::kKeyUp);
+    d.step(40);
+    EXPECT_TRUE(d.exists("tavrin_player_clone"));
 }
 
 // The computer pays the clone and the orb rush a few steps apart, as its decisions may:

@@ -195,16 +195,23 @@ TEST(PlovinSpecials, ExplosionsSitAtFixedOffsets) {
     }
 }
 
-// The blade rush from afar runs at 110 px per step and strikes once it is within reach; at
-// a gap of exactly 110 px it takes the near branch, so the rush cannot stall.
+// The blade rush from afar runs at 110 px per step and strikes once it is within reach.
+// Reaching a gap of exactly 110 px on its run it runs on for one more step, up to the
+// opponent, and strikes from there; begun standing at exactly 110 px it strikes at once,
+// so the rush cannot stall.
 TEST(PlovinSpecials, BladeRushRunsInAndNeverStalls) {
     struct Case {
         double gap;
         int runs;     // strike-phase steps spent running
-        int strikes;  // steps of contact at 2000 until frame 52 (4-9 once, then 51.5, 52)
+        int strikes;  // steps of contact at 2000 until frame 52
+    };
+    const Case cases[] = {
+        {300, 2, 4},  // 300 -> 190 -> 80: strikes on 4-9 twice, then 51.5 and 52
+        {220, 2, 3},  // 220 -> 110, carried on to touching: on 4-9 once, then 51.5 and 52
+        {110, 0, 1},  // standing at the reach: the counter stands on 52 from phase 2_1
     };
     for (Side s : {Side::player, Side::enemy}) {
-        for (const Case c : {Case{300, 2, 4}, Case{110, 0, 1}}) {
+        for (const Case c : cases) {
             SCOPED_TRACE(testing::Message() << int(s) << " gap " << c.gap);
             PlovinFight d;
             d.place_enemy(20);

@@ -75,6 +75,10 @@ bool guards_hold(const Fighter& f, unsigned g) {
     return true;
 }
 
+unsigned side_guards(const Phase& p, const Fighter& f) {
+    return p.guards | (f.is_player() ? p.player_extra : p.ai_extra);
+}
+
 bool fall_hits_score(const Fighter& f) {
     const SpecialMoves* moves = find_specials(f.ch.key);
     if (!moves || f.last_special == 0) return false;
@@ -104,8 +108,7 @@ void special_blocks(Fighter& f) {
     Fighter::StartBook& book = f.starts;
     for (const Phase& p : moves->phases) {
         if (!eng::eq(flag_or_zero(f, p.flag), 1)) continue;
-        const unsigned g = p.guards | (f.is_player() ? p.player_extra : p.ai_extra);
-        if (!guards_hold(f, g)) continue;
+        if (!guards_hold(f, side_guards(p, f))) continue;
         // Which start phase runs, so that a smoke it makes ends it as its hand-on and
         // not as a drop, and so that a later drop knows it had raised its settings.
         const int start = start_flag_number(p.flag);
@@ -198,8 +201,29 @@ double gap_to_opponent(const Fighter& f) { return f.world().distance(f, f.ids().
 
 void hold_frame(Fighter& f, double frame) { anim_numbs(f, frame, frame, 0); }
 
+namespace {
+// Whether the fighter's box at x stands inside the stage and in no wall.
+bool clear_at(const Fighter& f, double x) {
+    const eng::World& w = f.world();
+    const eng::Box b = f.box_at(x, f.y);
+    return !b.valid || (b.left >= 0 && b.right <= w.room_width() && !w.meeting(f, x, f.y, f.ids().wall));
+}
+}  // namespace
+
+// The side comes from where the fighter stands, not from its facing: a fighter that lies
+// facing away keeps that facing, and along it the snap would put it on the opponent's far
+// side, inside the wall the opponent stands against. A spot in a wall or beyond the stage
+// (a fighter between the opponent and a wall) is left 1 px at a time toward the
+// opponent, which stands clear of them; failing that the fighter stays where it is.
 void snap_to_opponent(Fighter& f, double offset) {
-    if (const Fighter* o = f.opponent()) f.x = o->x - offset * f.facing();
+    const Fighter* o = f.opponent();
+    if (!o) return;
+    const double way = toward_opponent(f);
+    const double room = f.world().room_width();
+    double x = o->x - offset * way;
+    for (double moved = 0; !clear_at(f, x); moved += 1, x += way)
+        if (moved > room) return;
+    f.x = x;
 }
 
 double toward_opponent(const Fighter& f) {

@@ -73,6 +73,8 @@ double& flag(Fighter& f, const std::string& name);
 // 0 for a name the character does not declare.
 double flag_or_zero(const Fighter& f, const std::string& name);
 bool guards_hold(const Fighter& f, unsigned guards);
+// The guards a phase block has on the fighter's side: the shared ones and the side's extras.
+unsigned side_guards(const Phase& p, const Fighter& f);
 // Whether the fighter's fall hitboxes cost their victim its special_damage: the special
 // whose start phase ran last (the one whose special_damage is in force) is one of its
 // character's fall_only specials.
@@ -93,7 +95,8 @@ void pay_special(Fighter& f, int n, double cost);
 double gap_to_opponent(const Fighter& f);
 // Shows one frame and holds it.
 void hold_frame(Fighter& f, double frame);
-// Puts the fighter `offset` px from the opponent's centre on its own side.
+// Puts the fighter `offset` px from the opponent's centre on its own side, the side it
+// stands on (whatever its facing), inside the stage and clear of its walls.
 void snap_to_opponent(Fighter& f, double offset = 55);
 // The reach of every rush: beyond it the fighter runs, within it (exactly at it too) it
 // snaps and strikes, so no rush can stall at the threshold.

@@ -16,6 +16,10 @@ double& start_flag(Fighter& f, int n) {
     double* flags[5] = {nullptr, &f.special_1, &f.special_2, &f.special_3, &f.special_4};
     return *flags[n];
 }
+double start_flag(const Fighter& f, int n) {
+    const double flags[5] = {0, f.special_1, f.special_2, f.special_3, f.special_4};
+    return flags[n];
+}
 
 // Whether a phase block of special n (any n when 0) has its flag set. Latches of the
 // character have no block and do not count.
@@ -44,6 +48,16 @@ int start_flag_number(const std::string& name) {
 
 bool payment_takes_control(const Fighter& f, int n) {
     return n != 1 || (f.is_player() && f.ch.key_variant == 'B');
+}
+
+bool start_waits_for_ground(const Fighter& f) {
+    const SpecialMoves* moves = find_specials(f.ch.key);
+    if (!moves) return false;
+    for (const Phase& p : moves->phases) {
+        const int n = start_flag_number(p.flag);
+        if (n && on(start_flag(f, n)) && (side_guards(p, f) & kOnGround)) return true;
+    }
+    return false;
 }
 
 void drop_start_flags(Fighter& f, std::initializer_list<int> specials) {

@@ -72,9 +72,11 @@ void special_2_1(Fighter& f) {
     f.xspeed = 0;
 }
 
-// Beyond the reach it runs at 110 px per step; within it (exactly at it too, so the rush
-// cannot stall there) it stands 35 px from the opponent's centre and strikes in every
-// step, until the blow's last frame hands on to the finish.
+// Beyond the reach it runs at 110 px per step; within it it stands 35 px from the
+// opponent's centre and strikes in every step, until the blow's last frame hands on to the
+// finish. Exactly at the reach the run of the step before carries on, which brings it up
+// to the opponent; a fighter standing still there (the rush began at that gap) strikes,
+// or it would never move again.
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
     f.snd = 0;
@@ -84,6 +86,7 @@ void special_2_2(Fighter& f) {
         f.xspeed = 110 * toward_opponent(f);
         return;
     }
+    if (eng::eq(d, kRushReach) && !eng::eq(f.xspeed, 0)) return;
     if (eng::lt(d, 35)) {
         anim_numbs(f, 51, 52, 0.5);
     } else {

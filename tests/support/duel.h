@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/combat/specials.h"
+#include "core/combat/start_flags.h"
 #include "core/fighter.h"
 #include "core/movement.h"
 #include "engine/world.h"
@@ -116,7 +117,7 @@ public:
         if (options_.computer_stops_dash) f.dash = 0;
         f.chakra_charge = 0;
         if (options_.computer_plays_sound) f.play("snd_special");
-        if (n != 1) p()->control = 0;
+        if (game::payment_takes_control(f, n)) p()->control = 0;
         step();
     }
 

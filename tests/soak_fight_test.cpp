@@ -6,8 +6,10 @@
 // mostly keeps hopping or back-dashing for tens to hundreds of steps (now and then over a
 // thousand); and by a wall player, who first takes the fight to a wall by its keys (the
 // left or the right wall, standing at it with the opponent in front, or hopping over the
-// opponent so that it stands at the wall) and there types specials' arrows and confirms
-// them with the attack key as it falls or lies knocked down. Checked after every step:
+// opponent so that it stands at the wall) and there types specials' arrows ahead of the
+// opponent's blows (arrows count only while a fighter is free, for 10 steps) and confirms
+// them with the attack key as it is hit, falls or lies knocked down, and back-dashes while
+// a special it paid is starting. Checked after every step:
 //   - while the match runs (the global start 1, both fighters with hit points and neither
 //     defeated) no fighter is without control for more than 600 steps in a row;
 //   - while the match runs no special stays staged, and no start flag stays paid, for more

@@ -426,6 +426,33 @@ TEST_P(SoakFight, EveryOpponentAgainstFourPlayers) {
 INSTANTIATE_TEST_SUITE_P(Roster, SoakFight, testing::Range(0, 15),
                          [](const testing::TestParamInfo<int>& i) { return game::roster_keys()[i.param]; });
 
+// Fights of the soak that met the faults these players are for, before those were mended:
+// the hopper, hopping after paying bruvik's special 2, held jeskel_AI without control;
+// the wall player, back-dashing while plovin's rush was starting, was felled by the wolf
+// facing away from the computer at the right wall, and the rush then never ended (the
+// computer at 0 hit points, no knock-out). Each fight must pass its checks and still reach
+// the state it met, so that the players keep finding what they found.
+class SoakFightFinds : public testing::TestWithParam<Fight> {};
+
+TEST_P(SoakFightFinds, TheFightOnceFaultedAndPassesItsChecks) {
+    const Fight& f = GetParam();
+    Tally t;
+    const Outcome o = play(f, t);
+    EXPECT_TRUE(o.fault.empty()) << o.fault << " at step " << o.fault_step << "\n  replay: " << reproduction(f, o);
+    if (f.style == Style::hopper) {
+        EXPECT_GT(t.long_run_fights, 0) << "no run over 600 steps after a payment";
+    }
+    if (f.style == Style::wall) {
+        EXPECT_GT(t.away_down_at_wall[0], 0) << "the player was never felled facing away in a special at the wall";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, SoakFightFinds,
+    testing::Values(Fight{"bruvik", "jeskel", "rm_verdalis", 0, false, 10071, Style::hopper},
+                    Fight{"plovin", "bruvik", "rm_verdalis", 0, false, 12199, Style::wall, {true, true}}),
+    [](const testing::TestParamInfo<Fight>& i) { return i.param.style == Style::hopper ? "hopper" : "wall"; });
+
 // The printed replay is the same fight: the runner, given the soak's seed and the keys it
 // sent, writes the trace the soak's own world wrote, line for line. The wall player's
 // start is made by its keys alone, so its replay is exact too.

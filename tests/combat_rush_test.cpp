@@ -16,6 +16,7 @@
 #include "core/combat/start_flags.h"
 #include "game/game.h"
 #include "tests/support/duel.h"
+#include "tests/support/stage_walls.h"
 
 namespace {
 
@@ -68,21 +69,7 @@ TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwayEndsAndGivesControlBack) {
 // stage with room on both sides.
 enum class Where { left_wall, right_wall, middle };
 
-// Inner edges of the stage's walls: the right edge of the left wall and the left edge of
-// the right wall (the room's own edges when it has no wall there).
-struct Walls {
-    double left = 0, right = 0;
-};
-Walls inner_walls(Duel& d) {
-    eng::World& w = d.w();
-    Walls walls{0, w.room_width()};
-    w.each(w.type("wall"), [&](eng::Instance& i) {
-        const eng::Box& b = i.box();
-        if (b.left < w.room_width() / 2) walls.left = std::max(walls.left, b.right);
-        else walls.right = std::min(walls.right, b.left);
-    });
-    return walls;
-}
+testing_support::Walls inner_walls(Duel& d) { return testing_support::stage_walls(d.w()); }
 
 // Moves an instance so that its box's left edge stands at `left` (and it seems not to
 // have moved this step).
@@ -97,7 +84,7 @@ void put_left_edge(eng::Instance& i, double left) {
 void lying_facing_away_from(Duel& d, Side s, int n, double gap, Where where) {
     Fighter& a = d.side(s);
     Fighter& v = d.side(game::other(s));
-    const Walls walls = inner_walls(d);
+    const testing_support::Walls walls = inner_walls(d);
     const double v_width = v.box().right - v.box().left, a_width = a.box().right - a.box().left;
     if (where != Where::right_wall) {
         const double at = where == Where::left_wall ? walls.left : (walls.left + walls.right) / 2;
@@ -134,7 +121,7 @@ TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwaySnapsOnItsOwnSideAndEnds) {
                         lying_facing_away_from(d, s, n, gap, where);
                         Fighter& a = d.side(s);
                         Fighter& v = d.side(game::other(s));
-                        const Walls walls = inner_walls(d);
+                        const testing_support::Walls walls = inner_walls(d);
                         const double own_side = a.x < v.x ? -1 : 1;
                         int steps = 0, inside_wall = 0, far_side = 0;
                         while ((under_way(a) || v.control == 0) && steps < 600) {
@@ -223,7 +210,7 @@ TEST(CombatRush, SnapKeepsTheCasterOnItsOwnSideInsideTheStage) {
             if (!c.walls) w.destroy_all(w.type("wall"));
             Fighter& a = *d.p();
             Fighter& v = *d.e();
-            const Walls walls = inner_walls(d);
+            const testing_support::Walls walls = inner_walls(d);
             const double v_width = v.box().right - v.box().left;
             const double v_left = c.where == Where::left_wall    ? walls.left
                                   : c.where == Where::right_wall ? walls.right - v_width

@@ -24,6 +24,7 @@
 #include "core/fighter.h"
 #include "core/movement.h"
 #include "engine/world.h"
+#include "tests/support/stage_walls.h"
 
 namespace soak_fight {
 
@@ -54,19 +55,8 @@ struct WallStart {
     bool enemy_at_wall = false;  // the opponent between the player and the wall (else the player)
 };
 
-// The inner edges of a stage's two walls, from the wall instances.
-struct Walls {
-    double left = 0, right = 0;
-};
-inline Walls stage_walls(eng::World& w) {
-    Walls out{0, w.room_width()};
-    w.each(w.type("wall"), [&](eng::Instance& i) {
-        const eng::Box& b = i.box();
-        if (b.left < w.room_width() / 2) out.left = std::max(out.left, b.right);
-        else out.right = std::min(out.right, b.left);
-    });
-    return out;
-}
+using testing_support::stage_walls;
+using testing_support::Walls;
 
 // True while the fighter has a special paid or staged.
 inline bool in_special(const game::Fighter& f) {

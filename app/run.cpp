@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -44,11 +45,21 @@ std::vector<std::string> room_names(const eng::World& w) {
 // "" when every output of the run can be written where it is asked for, else the problem
 // of the first that cannot: checked before the first step, so that a refused run leaves
 // nothing half-written behind.
+// Two outputs that name one file (the trace and a screenshot, or two screenshots) are
+// refused too: the one written last would leave the other overwritten or mixed into it.
 std::string outputs_problem(const Options& o) {
-    if (!o.trace_file.empty())
-        if (auto e = eng::writable_problem(o.trace_file); !e.empty()) return e;
-    for (const auto& s : o.screenshots)
-        if (auto e = eng::writable_problem(s.file); !e.empty()) return e;
+    std::vector<std::pair<std::string, std::string>> outputs;  // file, the option that names it
+    if (!o.trace_file.empty()) outputs.emplace_back(o.trace_file, "--trace");
+    for (const auto& s : o.screenshots) outputs.emplace_back(s.file, "--screenshot " + std::to_string(s.step) + ":");
+    std::map<std::filesystem::path, std::string> named;  // the file as it lies on disk, its first option
+    for (const auto& [file, option] : outputs) {
+        if (auto e = eng::writable_problem(file); !e.empty()) return e;
+        std::error_code ec;
+        std::filesystem::path where = std::filesystem::weakly_canonical(std::filesystem::absolute(file), ec);
+        if (ec) where = file;
+        const auto [it, first] = named.emplace(where, option);
+        if (!first) return file + ": named by two outputs (" + it->second + " and " + option + "); each needs a file of its own";
+    }
     return "";
 }
 

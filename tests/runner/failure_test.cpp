@@ -94,7 +94,15 @@ TEST(RunnerFailures, EachEndsWithOneLineNamingItAndLeavesNoTrace) {
         {stage + "--room rm_nowhere", {"unknown room 'rm_nowhere'; the rooms are rm_splash_screen, ", "rm_training_field",
                                        " and rm_rocks_night"}},
         {stage + "--enemy nobody", {"unknown character key 'nobody'; the keys are tavrin, kelmor, ", " and zevrin"}},
-        // A window with no display to show it.
+        // Two outputs naming one file.
+        {stage + "--trace " + (dir / "both.png").string() + " --screenshot 5:" + (dir / "." / "both.png").string(),
+         {"both.png: named by two outputs (--trace and --screenshot 5:)"}},
+        {stage + "--screenshot 5:" + (dir / "twice.png").string() + " --screenshot 9:" + (dir / "twice.png").string(),
+         {"twice.png: named by two outputs (--screenshot 5: and --screenshot 9:)"}},
+        // A window with no display to show it: none at all (SDL's own probes say nothing),
+        // or only the drivers that show nothing.
+        {"--steps 40", {"no display", "--headless", "xvfb-run"},
+         "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER"},
         {"--steps 40", {"no display", "--headless", "xvfb-run", "'offscreen'"}, "SDL_VIDEODRIVER=offscreen"},
         {"--steps 40", {"no display", "--headless", "xvfb-run", "'dummy'"}, "SDL_VIDEODRIVER=dummy"},
     };

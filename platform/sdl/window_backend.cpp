@@ -41,20 +41,43 @@ public:
         if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
+    // `why`, when given, says what SDL found in place of a display.
+    static std::string no_display(const std::string& why) {
+        return "there is no display to open a window on" + (why.empty() ? "" : " (" + why + ")") +
+               ": run with --headless, or in a virtual display with xvfb-run";
+    }
+
+    // The video drivers SDL may try, as its comma-separated list, when the user names none:
+    // those that can show a window here. The offscreen and dummy drivers show nothing, and
+    // without a Wayland display SDL's Wayland probe only prints a complaint of its own
+    // before falling through. "none" when no driver is left; "" when the user chose.
+    static std::string drivers_that_show() {
+        if (SDL_getenv("SDL_VIDEODRIVER")) return "";
+        const bool wayland = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+        std::string list;
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+            const std::string d = SDL_GetVideoDriver(i);
+            if (d == "offscreen" || d == "dummy" || (d == "wayland" && !wayland)) continue;
+            list += (list.empty() ? "" : ",") + d;
+        }
+        return list.empty() ? "none" : list;
+    }
+
     std::string open(eng::World& w) override {
         world_ = &w;
         // Touches are read as touches; the mouse is touch 0 on its own.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        const std::string drivers = drivers_that_show();
+        if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        if (drivers == "none") return no_display("");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            return std::string("no window can be opened: ") + SDL_GetError();
+            return drivers.empty() ? std::string("no window can be opened: ") + SDL_GetError() : no_display(SDL_GetError());
         video_ = true;
         // Without a display SDL falls back to drivers that show nothing; a window no one
         // can see would run for ever.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if (driver == "offscreen" || driver == "dummy")
-            return "there is no display to open a window on (SDL video driver '" + driver +
-                   "'): run with --headless, or in a virtual display with xvfb-run";
+        if (driver == "offscreen" || driver == "dummy") return no_display("SDL video driver '" + driver + "'");
         window_ = SDL_CreateWindow("Fighter", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.window_w, config_.window_h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return std::string("no window can be opened: ") + SDL_GetError();

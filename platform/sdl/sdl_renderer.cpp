@@ -132,7 +132,8 @@ SDL_FRect SdlRenderer::letterbox(int dw, int dh, int ow, int oh) {
 SdlRenderer::SheetTex& SdlRenderer::sheet(eng::SpriteId id) {
     if (static_cast<size_t>(id) >= sheets_.size()) sheets_.resize(static_cast<size_t>(id) + 1);
     SheetTex& st = sheets_[static_cast<size_t>(id)];
-    if (st.tex || !r_) return st;
+    if (st.tried || !r_) return st;
+    st.tried = true;
     const eng::Sprite& sp = world_.assets().sprite_at(id);
     const std::string file = assets_dir_ + "/sprites/" + sp.name + ".png";
     const art::Canvas strip = load_png(file);

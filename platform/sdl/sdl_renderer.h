@@ -64,6 +64,7 @@ private:
         int frame_w = 1, frame_h = 1, cols = 1;
         bool opaque = false;  // every pixel of the sheet is fully opaque
         bool empty = false;   // no pixel of the sheet shows
+        bool tried = false;   // made once; a texture the renderer refused is not made again
     };
     SheetTex& sheet(eng::SpriteId id);
     SDL_Texture* text_texture(const std::string& s, int& w, int& h);

@@ -221,12 +221,12 @@ void snap_to_opponent(Fighter& f, double offset) {
     const Fighter* o = f.opponent();
     if (!o) return;
     const double way = toward_opponent(f);
+    f.set_facing(way);  // first, so that the wall test sees the box as it will stand
     const double room = f.world().room_width();
     double x = o->x - offset * way;
     for (double moved = 0; !clear_at(f, x); moved += 1, x += way)
         if (moved > room) return;
     f.x = x;
-    f.set_facing(way);
 }
 
 double toward_opponent(const Fighter& f) {

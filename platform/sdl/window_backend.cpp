@@ -69,8 +69,8 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         const std::string drivers = drivers_that_show();
-        if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         if (drivers == "none") return no_display("");
+        if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return drivers.empty() ? std::string("no window can be opened: ") + SDL_GetError() : no_display(SDL_GetError());
         video_ = true;

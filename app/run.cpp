@@ -44,9 +44,9 @@ std::vector<std::string> room_names(const eng::World& w) {
 
 // "" when every output of the run can be written where it is asked for, else the problem
 // of the first that cannot: checked before the first step, so that a refused run leaves
-// nothing half-written behind.
-// Two outputs that name one file (the trace and a screenshot, or two screenshots) are
-// refused too: the one written last would leave the other overwritten or mixed into it.
+// nothing half-written behind. Two outputs that name one file (the trace and a screenshot,
+// or two screenshots) are refused too: the one written last would overwrite the other or
+// mix into it.
 std::string outputs_problem(const Options& o) {
     std::vector<std::pair<std::string, std::string>> outputs;  // file, the option that names it
     if (!o.trace_file.empty()) outputs.emplace_back(o.trace_file, "--trace");

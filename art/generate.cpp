@@ -80,7 +80,7 @@ std::string key_at(const Args& a, int frame) {
 
 void fighter(Canvas& c, const Args& a, int frame) {
     const double s = c.height() / 80.0;
-    draw_figure(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), look_of(a), role_of(a, frame), frame);
+    draw_figure_inside(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), look_of(a), role_of(a, frame), frame);
 }
 
 // The portraits and preview pictures carry no writing: the opponent's are drawn mirrored,
@@ -296,7 +296,7 @@ void effect(Canvas& c, const Args& a, int frame, int frames) {
         c.fill_rect(0, h * 0.45, w, h * 0.55, col2);
     } else if (shape == "figure") {
         const Palette p{col, col2, shade(col, 1.4), shade(col, 0.5), col2, shade(col, 0.8)};
-        draw_figure(c, cx, h - 1, h / 80.0, p, Look{}, FrameRole{Role::special, t, 0}, frame);
+        draw_figure_inside(c, cx, h - 1, h / 80.0, p, Look{}, FrameRole{Role::special, t, 0}, frame);
     } else {  // orb
         const double rr = r0 * (0.5 + 0.2 * std::sin(frame * 0.9));
         c.glow(cx, cy, r0 * 0.95, with_alpha(col, 0.8));

@@ -556,8 +556,18 @@ void draw_figure(Canvas& c, double fx, double fy, double s, const Palette& pal, 
 void draw_figure_inside(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r,
                         int frame) {
     const int w = c.width(), h = c.height();
-    // The figure is tried on a canvas with a frame's room around it, so that what would fall
-    // outside the frame is seen too.
+    // Most poses stand clear of the edges where they are: drawn once, as they are.
+    Canvas plain(w, h);
+    draw_figure(plain, fx, fy, s, pal, look, r, frame);
+    bool touches = false;
+    for (int y = 0; y < h && !touches; ++y) touches = plain.at(0, y).a > 0 || plain.at(w - 1, y).a > 0;
+    for (int x = 0; x < w && !touches; ++x) touches = plain.at(x, 0).a > 0;
+    if (!touches) {
+        c.draw(plain, 0, 0);
+        return;
+    }
+    // The others are tried on a canvas with a frame's room around it, so that what would
+    // fall outside the frame is seen too.
     const double lo = 1, hi = w - 2;  // the columns the figure may use
     double x = fx, k = 1;
     for (int attempt = 0; attempt < 6; ++attempt) {

@@ -305,7 +305,7 @@ private:
     void aura() {
         if (p_.glow <= 0) return;
         const Pt m = place({0, 32});
-        c_.glow(m.x, m.y, 40 * s_, with_alpha(pal_.accent, 0.75 * p_.glow));
+        c_.glow(m.x, m.y, 30 * s_, with_alpha(pal_.accent, 0.75 * p_.glow));
         c_.glow(m.x, m.y - 10 * s_, 22 * s_, with_alpha(shade(pal_.accent, 1.5), 0.6 * p_.glow));
     }
 
@@ -551,6 +551,45 @@ Look look_of(const Args& a) {
 
 void draw_figure(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r, int frame) {
     FigurePainter(c, fx, fy, s, pal, look, r, frame).paint();
+}
+
+void draw_figure_inside(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r,
+                        int frame) {
+    const int w = c.width(), h = c.height();
+    // Most poses stand clear of the edges where they are: drawn once, as they are.
+    Canvas plain(w, h);
+    draw_figure(plain, fx, fy, s, pal, look, r, frame);
+    bool touches = false;
+    for (int y = 0; y < h && !touches; ++y) touches = plain.at(0, y).a > 0 || plain.at(w - 1, y).a > 0;
+    for (int x = 0; x < w && !touches; ++x) touches = plain.at(x, 0).a > 0;
+    if (!touches) {
+        c.draw(plain, 0, 0);
+        return;
+    }
+    // The others are tried on a canvas with a frame's room around it, so that what would
+    // fall outside the frame is seen too.
+    const double lo = 1, hi = w - 2;  // the columns the figure may use
+    double x = fx, k = 1;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        Canvas trial(3 * w, 2 * h);
+        draw_figure(trial, x + w, fy + h, s * k, pal, look, r, frame);
+        int x1 = trial.width(), x2 = -1, y1 = trial.height();
+        for (int y = 0; y < trial.height(); ++y)
+            for (int i = 0; i < trial.width(); ++i)
+                if (trial.at(i, y).a > 0) x1 = std::min(x1, i), x2 = std::max(x2, i), y1 = std::min(y1, y);
+        if (x2 < 0) break;
+        const double left = x1 - w, right = x2 - w, top = y1 - h;
+        if (left >= lo && right <= hi && top >= 1) break;
+        // Too wide or too tall: shrink about the feet (with a little to spare for the soft edges).
+        const double fit = std::min({1.0, (hi - lo + 1) / (right - left + 1), (fy - 1) / std::max(1.0, fy - top)});
+        if (fit < 1) {
+            k *= fit * 0.98;
+            continue;
+        }
+        // Then move it in from the edge it crosses.
+        x += left < lo ? lo - left : hi - right;
+    }
+    draw_figure(c, x, fy, s * k, pal, look, r, frame);
 }
 
 }  // namespace art

@@ -56,4 +56,12 @@ Look look_of(const Args& args);
 void draw_figure(Canvas& c, double foot_x, double foot_y, double scale, const Palette& p, const Look& look,
                  const FrameRole& r, int frame);
 
+// Draws the figure as above, kept whole inside the canvas (a frame of a sheet): a pose that
+// would reach the left, right or top edge (a fighter lying at full length, a long kick, a
+// hat thrown back at a knock-down) is moved sideways, and shrunk about its feet where it
+// does not fit, so that one pixel stays clear along those edges. The feet may stand on the
+// bottom row, the ground.
+void draw_figure_inside(Canvas& c, double foot_x, double foot_y, double scale, const Palette& p, const Look& look,
+                        const FrameRole& r, int frame);
+
 }  // namespace art

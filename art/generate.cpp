@@ -80,7 +80,7 @@ std::string key_at(const Args& a, int frame) {
 
 void fighter(Canvas& c, const Args& a, int frame) {
     const double s = c.height() / 80.0;
-    draw_figure(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), look_of(a), role_of(a, frame), frame);
+    draw_figure_inside(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), look_of(a), role_of(a, frame), frame);
 }
 
 // The portraits and preview pictures carry no writing: the opponent's are drawn mirrored,
@@ -296,7 +296,7 @@ void effect(Canvas& c, const Args& a, int frame, int frames) {
         c.fill_rect(0, h * 0.45, w, h * 0.55, col2);
     } else if (shape == "figure") {
         const Palette p{col, col2, shade(col, 1.4), shade(col, 0.5), col2, shade(col, 0.8)};
-        draw_figure(c, cx, h - 1, h / 80.0, p, Look{}, FrameRole{Role::special, t, 0}, frame);
+        draw_figure_inside(c, cx, h - 1, h / 80.0, p, Look{}, FrameRole{Role::special, t, 0}, frame);
     } else {  // orb
         const double rr = r0 * (0.5 + 0.2 * std::sin(frame * 0.9));
         c.glow(cx, cy, r0 * 0.95, with_alpha(col, 0.8));
@@ -340,19 +340,32 @@ void hudframe(Canvas& c, const Args& a) {
     c.outline_rect(l - 1, t - 1, w - r + 1, h - b + 1, 1, kInk);
 }
 
+// A touch key: a bright rim with a thin dark edge outside it, so that it stands out over
+// light and dark stages alike, a white symbol, and a body light enough to read the HUD
+// bars through where a key lies over them on a small display.
 void touchkey(Canvas& c, const Args& a, CaptionFont* font) {
     const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
-    rounded_panel(c, 1, 1, w - 1, h - 1, w * 0.2, with_alpha(rgb(0x303040), 0.55), with_alpha(rgb(0xffffff), 0.8), 2.5);
+    const double r = w * 0.2, rim_w = 2.5;
+    const Color ink = with_alpha(kInk, 0.6), rim = with_alpha(rgb(0xffffff), 0.85), body = with_alpha(rgb(0x303040), 0.3);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            const double outer = rounded_cover(px, py, 1, 1, w - 1, h - 1, r);
+            const double inner = rounded_cover(px, py, 1 + rim_w, 1 + rim_w, w - 1 - rim_w, h - 1 - rim_w, r - rim_w);
+            c.blend(x, y, ink, rounded_cover(px, py, 0, 0, w, h, r + 1) - outer);
+            c.blend(x, y, rim, outer - inner);
+            c.blend(x, y, body, inner);
+        }
     const std::string sym = a.text("symbol", "?");
     const Color white = rgb(0xffffff, 230);
-    const double r = w * 0.28;
-    if (sym == "left") c.triangle(cx - r, cy, cx + r * 0.7, cy - r, cx + r * 0.7, cy + r, white);
-    else if (sym == "right") c.triangle(cx + r, cy, cx - r * 0.7, cy - r, cx - r * 0.7, cy + r, white);
-    else if (sym == "up") c.triangle(cx, cy - r, cx - r, cy + r * 0.7, cx + r, cy + r * 0.7, white);
-    else if (sym == "down") c.triangle(cx, cy + r, cx - r, cy - r * 0.7, cx + r, cy - r * 0.7, white);
+    const double sr = w * 0.28;
+    if (sym == "left") c.triangle(cx - sr, cy, cx + sr * 0.7, cy - sr, cx + sr * 0.7, cy + sr, white);
+    else if (sym == "right") c.triangle(cx + sr, cy, cx - sr * 0.7, cy - sr, cx - sr * 0.7, cy + sr, white);
+    else if (sym == "up") c.triangle(cx, cy - sr, cx - sr, cy + sr * 0.7, cx + sr, cy + sr * 0.7, white);
+    else if (sym == "down") c.triangle(cx, cy + sr, cx - sr, cy - sr * 0.7, cx + sr, cy - sr * 0.7, white);
     else if (sym == "pause") {
-        c.fill_rect(cx - r * 0.7, cy - r, cx - r * 0.2, cy + r, white);
-        c.fill_rect(cx + r * 0.2, cy - r, cx + r * 0.7, cy + r, white);
+        c.fill_rect(cx - sr * 0.7, cy - sr, cx - sr * 0.2, cy + sr, white);
+        c.fill_rect(cx + sr * 0.2, cy - sr, cx + sr * 0.7, cy + sr, white);
     } else caption(c, font, sym, cx, cy, static_cast<int>(h * 0.55), white);
 }
 

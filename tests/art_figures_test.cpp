@@ -141,6 +141,34 @@ TEST_F(FiguresTest, PreviewsHoldTheirWholeFigure) {
     }
 }
 
+// Every frame of every sheet that holds a standing figure (the fighters' sheets and the
+// effects drawn as a figure) keeps the whole figure inside the frame: nothing of it on the
+// frame's left, right or top edge, where the picture would cut it off (feet, hats, a
+// thrown-back head at a knock-down). The feet stand on the bottom row, which is the ground.
+TEST_F(FiguresTest, EveryFigureStandsWholeInsideItsFrame) {
+    int frames = 0;
+    for (eng::SpriteId id = 0; id < assets.sprite_count(); ++id) {
+        const eng::Sprite& sp = assets.sprite_at(id);
+        const bool figure = sp.kind == "fighter" ||
+                            (sp.kind == "effect" && art::Args(sp.args).text("shape") == "figure");
+        if (!figure) continue;
+        const art::Sheet sheet = art::generate_sheet(assets, sp, nullptr);
+        for (int f = 0; f < sp.frames; ++f, ++frames) {
+            const int fx = sheet.frame_x(f), fy = sheet.frame_y(f), w = sheet.frame_w, h = sheet.frame_h;
+            int left = 0, right = 0, top = 0;
+            for (int y = 0; y < h; ++y) {
+                left += sheet.pixels.at(fx, fy + y).a > 0;
+                right += sheet.pixels.at(fx + w - 1, fy + y).a > 0;
+            }
+            for (int x = 0; x < w; ++x) top += sheet.pixels.at(fx + x, fy).a > 0;
+            EXPECT_EQ(left + right + top, 0) << sp.name << " frame " << f << " (role " << static_cast<int>(art::role_of(art::Args(sp.args), f).role)
+                                             << ") is cut: " << left << " px on the left edge, " << right << " on the right, " << top
+                                             << " on the top";
+        }
+    }
+    EXPECT_GT(frames, 1500);
+}
+
 // ------------------------------------------------------------------ headwear
 
 // The longest run along a row, within rows y1..y2, of pixels close to the colour.

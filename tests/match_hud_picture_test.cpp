@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/fighter.h"
+#include "match/control_controller.h"
 #include "match/hud_bars.h"
 #include "platform/sdl/font.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -168,6 +170,11 @@ bool full_fill(Bar bar, SDL_Color c) {
     return bar == Bar::health ? c.g > 150 && c.r < 100 && c.b < 120 : c.b > 200 && c.r < 100 && c.g < 170;
 }
 
+// Any row of a fill, from its light top to its darker bottom: clearly green or clearly blue.
+bool fill_shade(Bar bar, SDL_Color c) {
+    return bar == Bar::health ? c.g > 110 && c.g > c.r + 60 && c.g > c.b + 50 : c.b > 150 && c.b > c.r + 60 && c.b > c.g + 40;
+}
+
 // A stage at full health and chakra, shown on a display of the given size.
 struct FullBarsCase {
     eng::PlatformType platform;
@@ -175,17 +182,20 @@ struct FullBarsCase {
     const char* name;
 };
 
-// Along each full bar's middle row, the fill runs from the frame's inner edge on one side
-// to the frame's inner edge on the other: the pixel next to each end of the fill is the
-// frame's, never the stage showing through a gap. The player's and the computer's bars,
-// on the desktop and on phone displays of several shapes, at rest and while the camera
-// shakes (the view's size jitters, and the computer's side with it).
-TEST(HudFullBars, MeetTheirFramesAtBothEnds) {
+// Each full bar fills its frame's opening: along its middle row the fill runs from the
+// frame's inner edge on one side to the frame's inner edge on the other, and down each of
+// several columns from the frame's top edge to its bottom edge, so that the pixel past each
+// end of the fill is the frame's, never the stage showing through a gap. The player's and
+// the computer's bars, on the desktop and on phone displays of several sizes and shapes, at
+// rest and while the camera shakes (the view's size jitters, and the computer's side with it).
+TEST(HudFullBars, MeetTheirFramesAlongAllFourEdges) {
     const FullBarsCase cases[] = {
         {eng::PlatformType::windows, 1136, 640, "windows"},    {eng::PlatformType::android, 1136, 640, "android 1136x640"},
-        {eng::PlatformType::android, 2400, 1080, "android 2400x1080"}, {eng::PlatformType::android, 1280, 720, "android 1280x720"},
-        {eng::PlatformType::android, 1600, 720, "android 1600x720"},   {eng::PlatformType::ios, 1136, 640, "ios 1136x640"},
+        {eng::PlatformType::android, 854, 480, "android 854x480"},     {eng::PlatformType::android, 1280, 720, "android 1280x720"},
+        {eng::PlatformType::android, 1600, 720, "android 1600x720"},   {eng::PlatformType::android, 2340, 1080, "android 2340x1080"},
+        {eng::PlatformType::android, 2400, 1080, "android 2400x1080"}, {eng::PlatformType::ios, 1136, 640, "ios 1136x640"},
         {eng::PlatformType::ios, 2532, 1170, "ios 2532x1170"},        {eng::PlatformType::ios, 2048, 1536, "ios 2048x1536"},
+        {eng::PlatformType::ios, 2732, 2048, "ios 2732x2048"},
     };
     platform::GameFont font;
     ASSERT_EQ(font.open("", 16), "");
@@ -197,36 +207,113 @@ TEST(HudFullBars, MeetTheirFramesAtBothEnds) {
         GameWorld gw(s);
         testing_support::SoftwareScreen screen(gw.w(), font, testing_support::asset_dir(), c.w, c.h);
         gw.w().draw().set_renderer(&screen.renderer());
-        match_test::ensure(gw, "control_controller");
+        auto* hud = dynamic_cast<game::ControlController*>(match_test::ensure(gw, "control_controller"));
+        ASSERT_NE(hud, nullptr);
         gw.step(5);
         auto* player = gw.first_as<game::Fighter>("player_pa");
         auto* enemy = gw.first_as<game::Fighter>("enemy_pa");
         ASSERT_TRUE(player && enemy);
+        auto expect_frame = [&](SDL_Color p, const std::string& what, int x, int y) {
+            EXPECT_TRUE(frame_colour(p)) << what << " at (" << x << ", " << y << ") stands " << int(p.r) << "," << int(p.g) << ","
+                                         << int(p.b);
+        };
         for (int shot = 0; shot < 8; ++shot) {
             enemy->cam_shake = shot > 0;  // the first picture at rest, then shaking
+            // The bars alone: on a small phone the fight's touch keys would lie over them.
+            gw.g().start = 0;
             gw.step();
+            ASSERT_FALSE(hud->fight_keys_shown());
             eng::World& w = gw.w();
             for (const game::Side side : {game::Side::player, game::Side::enemy})
                 for (const Bar bar : {Bar::health, Bar::chakra}) {
                     const Row row = row_of(w, side, bar);
                     const int y = row.y, mid = static_cast<int>(row.left + row.width / 2);
-                    ASSERT_TRUE(full_fill(bar, screen.pixel(mid, y)));
-                    int l = mid, r = mid;
-                    while (l > 0 && full_fill(bar, screen.pixel(l - 1, y))) --l;
-                    while (r + 1 < c.w && full_fill(bar, screen.pixel(r + 1, y))) ++r;
-                    const SDL_Color before = screen.pixel(l - 1, y), after = screen.pixel(r + 1, y);
                     const std::string what = std::string(side == game::Side::player ? "player " : "computer ") +
-                                             (bar == Bar::health ? "health" : "chakra") + " at shot " + std::to_string(shot) +
-                                             ", row " + std::to_string(y);
-                    EXPECT_TRUE(frame_colour(before)) << what << ": left of the fill at x " << l - 1 << " stands " << int(before.r)
-                                                      << "," << int(before.g) << "," << int(before.b);
-                    EXPECT_TRUE(frame_colour(after)) << what << ": right of the fill at x " << r + 1 << " stands " << int(after.r)
-                                                     << "," << int(after.g) << "," << int(after.b);
+                                             (bar == Bar::health ? "health" : "chakra") + " at shot " + std::to_string(shot);
+                    ASSERT_TRUE(full_fill(bar, screen.pixel(mid, y))) << what;
+                    auto fill = [&](int x, int yy) { return full_fill(bar, screen.pixel(x, yy)); };
+                    int l = mid, r = mid;
+                    while (l > 0 && fill(l - 1, y)) --l;
+                    while (r + 1 < c.w && fill(r + 1, y)) ++r;
+                    expect_frame(screen.pixel(l - 1, y), what + ": left of the fill", l - 1, y);
+                    expect_frame(screen.pixel(r + 1, y), what + ": right of the fill", r + 1, y);
                     EXPECT_GT(r - l + 1, 0.95 * row.width) << what << ": the fill is short";
+                    // Down the bar at a few columns between its ends.
+                    for (const double share : {0.05, 0.3, 0.5, 0.7, 0.95}) {
+                        const int x = l + static_cast<int>(share * (r - l));
+                        int t = y, b = y;
+                        auto shade = [&](int yy) { return fill_shade(bar, screen.pixel(x, yy)); };
+                        while (t > 0 && shade(t - 1)) --t;
+                        while (b + 1 < c.h && shade(b + 1)) ++b;
+                        expect_frame(screen.pixel(x, t - 1), what + ": above the fill", x, t - 1);
+                        expect_frame(screen.pixel(x, b + 1), what + ": below the fill", x, b + 1);
+                    }
                 }
         }
         gw.w().draw().set_renderer(nullptr);
     }
+}
+
+// ------------------------------------------------------------------ bars under the touch keys
+
+// On a small phone (854 x 480) the up key lies over the right half of the player's bars.
+// The player's health at 100 %, 75 % and 50 % reads under it: along the bar's middle row
+// under the key the fill ends where the value says and the empty track beyond is told
+// apart from it, and the key's rim and arrow still stand out bright over the stage.
+TEST(HudUnderTouchKeys, PlayerHealthReadsUnderTheUpKey) {
+    auto s = match_test::stage_on(eng::PlatformType::android, "rm_verdalis");
+    s.training = 1, s.enemy = "zevrin", s.seed = 3;
+    s.display_w = 854, s.display_h = 480;
+    GameWorld gw(s);
+    platform::GameFont font;
+    ASSERT_EQ(font.open("", 16), "");
+    testing_support::SoftwareScreen screen(gw.w(), font, testing_support::asset_dir(), 854, 480);
+    gw.w().draw().set_renderer(&screen.renderer());
+    match_test::ensure(gw, "control_controller");
+    gw.step(5);
+    auto* player = gw.first_as<game::Fighter>("player_pa");
+    ASSERT_NE(player, nullptr);
+    const Row row = row_of(gw.w(), game::Side::player, Bar::health);
+    // The up key's rectangle on this display: 1.8 times its sprite, at (190, H / 2 - 210).
+    const eng::Sprite& up = gw.w().assets().sprite_at(gw.w().assets().sprite("spr_up"));
+    const int kx1 = 190, ky1 = 480 / 2 - 210, kx2 = kx1 + static_cast<int>(up.width * 1.8), ky2 = ky1 + static_cast<int>(up.height * 1.8);
+    ASSERT_TRUE(row.y > ky1 && row.y < ky2 && row.left < kx1 && row.left + row.width > kx1 + 20) << "the key lies over the bar";
+    // Under the key's body: past its rim's rounded corner, short of the bar's end.
+    const int x1 = kx1 + static_cast<int>(up.width * 0.2 * 1.8) + 2, x2 = static_cast<int>(row.left + row.width) - 3;
+    auto greenness = [](SDL_Color c) { return static_cast<int>(c.g) - std::max(c.r, c.b); };
+    std::vector<std::vector<int>> rows;
+    for (const double share : {1.0, 0.75, 0.5}) {
+        player->hp = player->hp_damage = share * player->max_hp;
+        gw.step();
+        ASSERT_DOUBLE_EQ(player->hp, share * player->max_hp);
+        std::vector<int> g;
+        for (int x = x1; x < x2; ++x) g.push_back(greenness(screen.pixel(x, row.y)));
+        rows.push_back(g);
+    }
+    const double end75 = row.left + 0.75 * row.width;
+    for (int x = x1; x < x2; ++x) {
+        SCOPED_TRACE(::testing::Message() << "x " << x);
+        const size_t i = static_cast<size_t>(x - x1);
+        // Full: green all along. At 75 %: green before its end, the track after. At 50 %
+        // (whose end lies left of the key): the track all along.
+        EXPECT_GT(rows[0][i], 90) << "full bar under the key";
+        if (x < end75 - 2) EXPECT_GT(rows[1][i], 90) << "75 % bar before its end";
+        if (x > end75 + 2) EXPECT_LT(rows[1][i], 25) << "75 % bar past its end";
+        EXPECT_LT(rows[2][i], 25) << "50 % bar under the key";
+        if (x < end75 - 2 || x > end75 + 2) EXPECT_GT(std::abs(rows[0][i] - rows[2][i]), 80);
+    }
+    // The key stays plainly visible: its arrow's middle and its rim's left side over the
+    // stage, below the HUD, stand out bright.
+    auto bright = [](SDL_Color c) { return std::min({c.r, c.g, c.b}) > 170; };
+    EXPECT_TRUE(bright(screen.pixel((kx1 + kx2) / 2, (ky1 + ky2) / 2 + 8))) << "the arrow";
+    int rim = 0;
+    for (int y = ky1 + 60; y < ky2 - 20; ++y)
+        for (int x = kx1; x < kx1 + 8; ++x) rim += bright(screen.pixel(x, y));
+    EXPECT_GT(rim, (ky2 - 20 - ky1 - 60)) << "the rim";
+    screen.renderer().capture_next(true);
+    gw.step();
+    EXPECT_EQ(screen.renderer().save_capture(::testing::TempDir() + "hud_under_up_key.png"), "");
+    gw.w().draw().set_renderer(nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "tests/support/picture.h"
+
 namespace {
 
 struct Region {
@@ -93,6 +95,43 @@ TEST(PlatformScreenshot, AndroidWindowShowsBarsPortraitsAndTouchKeys) {
         {"A key", 939, 253, 1048, 362},
     };
     expect_picture(file, kPhone, std::size(kPhone));
+}
+
+// bruvik's warp vortex turns over the opponent in subtractive blend: it darkens the stage
+// along its ring only, not as a dark square over the whole sprite, and the window (whose
+// renderer under Xvfb has no custom blends) shows the very picture the headless runner draws.
+TEST(PlatformScreenshot, VortexDarkensOnlyItsRingAlikeInWindowAndHeadless) {
+    const std::string input = temp_file("vortex_input.txt");
+    {
+        std::FILE* f = std::fopen(input.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("37 key 40 down\n38 key 40 up\n39 key 40 down\n40 key 40 up\n"
+                   "41 key 37 down\n42 key 37 up\n43 key 90 down\n44 key 90 up\n", f);
+        std::fclose(f);
+    }
+    const std::string args = " --seed 1 --steps 60 --room rm_rocks_night --player bruvik --enemy tavrin --training 1 --input " +
+                             input + " --screenshot 56:";
+    const std::string headless = temp_file("vortex_headless.png"), window = temp_file("vortex_window.png");
+    std::remove(headless.c_str());
+    ASSERT_EQ(run(std::string(FIGHTER_BINARY) + " --headless" + args + headless), 0);
+    const testing_support::Picture h(headless);
+    ASSERT_FALSE(h.empty());
+    // The vortex's sprite square (64 px turned, about 140 display px) around the opponent.
+    const testing_support::Region square{740, 440, 910, 620};
+    const int area = (square.x2 - square.x1) * (square.y2 - square.y1);
+    const int dark = h.count(square, [](testing_support::Rgb c) { return c.value() < 0.06; });
+    EXPECT_GT(dark, area / 40) << "the ring shows";
+    EXPECT_LT(dark, area / 4) << "a dark square covers the opponent";
+
+    if (run("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    std::remove(window.c_str());
+    ASSERT_EQ(run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + std::string(FIGHTER_BINARY) + args + window +
+                  " 2>/dev/null"),
+              0);
+    const testing_support::Picture wp(window);
+    ASSERT_EQ(wp.width(), h.width());
+    ASSERT_EQ(wp.height(), h.height());
+    EXPECT_EQ(wp.differences(h, {0, 0, h.width(), h.height()}), 0) << "the window shows another picture";
 }
 
 // A screenshot that cannot be written ends the run with the runner's error code.

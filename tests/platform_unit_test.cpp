@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "art/args.h"
 #include "art/figure.h"
@@ -160,7 +163,9 @@ protected:
         std::filesystem::create_directories(dir / "sprites");
         ASSERT_EQ(font.open("", 16), "");
         ASSERT_EQ(w.assets().parse_manifest("sprite spr_box 1 4 4 0 0 0 0 4 4 hudbar color=ffffff\n"
-                                            "sprite spr_file 1 2 2 0 0 0 0 2 2 hidden\n",
+                                            "sprite spr_file 1 2 2 0 0 0 0 2 2 hidden\n"
+                                            "sprite spr_clear 1 16 16 8 8 0 0 16 16 hidden\n"
+                                            "sprite spr_ring 1 24 24 12 12 0 0 24 24 effect shape=spin color=a0a0a0 color2=e0e0ff\n",
                                             "test"),
                   "");
         ASSERT_EQ(w.parse_rooms("room rm_test 64 32\nbackground 16777215\n", "test"), "");
@@ -172,6 +177,18 @@ protected:
         renderer->begin_frame(fs);
     }
     SDL_Color pixel(int x, int y) { return screen->pixel(x, y); }
+    // The whole picture, pixel by pixel, once the grey ground and then the sprite are drawn.
+    std::vector<SDL_Color> grey_then(eng::Blend blend, const eng::SpriteDraw& d) {
+        renderer->set_blend(eng::Blend::normal);
+        renderer->rect(0, 0, 64, 32, 0x808080, 1);
+        renderer->set_blend(blend);
+        renderer->sprite(d);
+        renderer->set_blend(eng::Blend::normal);
+        std::vector<SDL_Color> px;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) px.push_back(pixel(x, y));
+        return px;
+    }
 
     std::filesystem::path dir;
     eng::World w;
@@ -221,6 +238,66 @@ TEST_F(SoftwarePicture, SpritesAreTintedMirroredAndOverriddenByFiles) {
     renderer->sprite(f);
     EXPECT_EQ(pixel(40, 20).b, 255);
     EXPECT_EQ(pixel(40, 20).r, 0);
+}
+
+bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// A sprite that shows nothing changes no pixel in the additive and the subtractive blend,
+// placed plainly, scaled, mirrored or turned, at full and at half opacity.
+TEST_F(SoftwarePicture, TransparentSpriteChangesNothingInEitherBlend) {
+    eng::SpriteDraw plain;
+    plain.sprite = w.assets().sprite("spr_clear");
+    plain.x = 30, plain.y = 16;
+    const std::vector<SDL_Color> ground = grey_then(eng::Blend::normal, eng::SpriteDraw{});
+    for (const eng::Blend blend : {eng::Blend::subtractive, eng::Blend::additive})
+        for (const double angle : {0.0, 35.0})
+            for (const double scale : {1.0, -1.5})
+                for (const double alpha : {1.0, 0.5}) {
+                    SCOPED_TRACE(::testing::Message() << (blend == eng::Blend::additive ? "additive" : "subtractive") << " angle "
+                                                      << angle << " scale " << scale << " alpha " << alpha);
+                    eng::SpriteDraw d = plain;
+                    d.angle = angle, d.xscale = scale, d.yscale = std::abs(scale), d.alpha = alpha;
+                    const std::vector<SDL_Color> px = grey_then(blend, d);
+                    int changed = 0;
+                    for (size_t i = 0; i < px.size(); ++i) changed += !same(px[i], ground[i]);
+                    EXPECT_EQ(changed, 0);
+                }
+}
+
+// A turned ring in subtractive blend darkens the ground where its picture is opaque (where
+// the same ring drawn plainly covers it) and nowhere else, and never brightens it.
+TEST_F(SoftwarePicture, SubtractiveSpriteDarkensOnlyWhereItIsOpaque) {
+    eng::SpriteDraw d;
+    d.sprite = w.assets().sprite("spr_ring");
+    d.x = 32, d.y = 16, d.angle = 40;
+    const std::vector<SDL_Color> ground = grey_then(eng::Blend::normal, eng::SpriteDraw{});
+    const std::vector<SDL_Color> plain = grey_then(eng::Blend::normal, d);
+    const std::vector<SDL_Color> sub = grey_then(eng::Blend::subtractive, d);
+    // Where the plain ring covers the ground, widened by a pixel for the turned edges.
+    auto covered = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int i = std::clamp(y + dy, 0, 31) * 64 + std::clamp(x + dx, 0, 63);
+                if (!same(plain[static_cast<size_t>(i)], ground[static_cast<size_t>(i)])) return true;
+            }
+        return false;
+    };
+    int darkened = 0, ring = 0, stray = 0, brighter = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const size_t i = static_cast<size_t>(y) * 64 + x;
+            ring += !same(plain[i], ground[i]);
+            const SDL_Color s = sub[i], g = ground[i];
+            brighter += s.r > g.r || s.g > g.g || s.b > g.b;
+            if (same(s, g)) continue;
+            ++darkened;
+            stray += !covered(x, y);
+        }
+    EXPECT_EQ(brighter, 0);
+    EXPECT_EQ(stray, 0) << "darkened where the ring is transparent";
+    EXPECT_GT(ring, 60);
+    EXPECT_GT(darkened, ring / 2) << "the opaque ring darkens the ground";
+    EXPECT_LT(darkened, 24 * 24 / 2) << "not the whole square of the sprite";
 }
 
 TEST_F(SoftwarePicture, TextIsMeasuredByTheFont) {

@@ -74,6 +74,23 @@ bool encode_png(SDL_Surface* s, std::string& png) {
     return IMG_SavePNG_RW(s, rw, 1) == 0;
 }
 
+SDL_BlendMode subtract_mode() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+SDL_BlendMode inverse_mode() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+// One colour channel of a blend done by hand, as the custom blends make it: subtractive
+// takes the source, weighted by its alpha, off the picture; inverse-destination is the
+// source times the picture's inverse.
+Uint8 blend_channel(eng::Blend b, Uint8 dst, Uint8 src, Uint8 alpha) {
+    if (b == eng::Blend::subtractive) return static_cast<Uint8>(std::max(0, dst - src * alpha / 255));
+    return static_cast<Uint8>(src * (255 - dst) / 255);
+}
+
 // Whether every pixel of a picture is opaque, or none shows.
 void coverage(const art::Canvas& c, bool& opaque, bool& empty) {
     opaque = empty = true;
@@ -103,6 +120,9 @@ void SdlRenderer::detach() {
     text_index_.clear();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
+    if (window_picture_) SDL_DestroyTexture(window_picture_);
+    window_picture_ = nullptr;
+    window_ = nullptr;
     r_ = nullptr;
     surface_ = nullptr;
 }
@@ -112,15 +132,18 @@ void SdlRenderer::attach(SDL_Renderer* r, bool canvas, SDL_Surface* surface) {
     r_ = r;
     use_canvas_ = canvas;
     surface_ = surface;
-    subtract_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
-                                           SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    inverse_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
-                                          SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    // Custom blends are a renderer feature: try them on a scratch texture.
-    SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    custom_ok_ = probe && SDL_SetTextureBlendMode(probe, subtract_) == 0 && SDL_SetTextureBlendMode(probe, inverse_) == 0;
-    if (probe) SDL_DestroyTexture(probe);
+    subtract_ = subtract_mode();
+    inverse_ = inverse_mode();
+    custom_ok_ = has_custom_blends(r_);
     sheets_.assign(static_cast<size_t>(world_.assets().sprite_count()), SheetTex{});
+}
+
+bool SdlRenderer::has_custom_blends(SDL_Renderer* r) {
+    // Custom blends are a renderer feature: try them on a scratch texture.
+    SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const bool ok = probe && SDL_SetTextureBlendMode(probe, subtract_mode()) == 0 && SDL_SetTextureBlendMode(probe, inverse_mode()) == 0;
+    if (probe) SDL_DestroyTexture(probe);
+    return ok;
 }
 
 SDL_FRect SdlRenderer::letterbox(int dw, int dh, int ow, int oh) {
@@ -143,6 +166,7 @@ SdlRenderer::SheetTex& SdlRenderer::sheet(eng::SpriteId id) {
                                             : art::generate_sheet(world_.assets(), sp, &font_);
     st.frame_w = sh.frame_w, st.frame_h = sh.frame_h, st.cols = sh.cols;
     coverage(sh.pixels, st.opaque, st.empty);
+    if (!custom_ok_ && surface_) st.pixels = sh.pixels;  // for the blends drawn by hand
     st.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sh.pixels.width(), sh.pixels.height());
     if (st.tex) {
         SDL_UpdateTexture(st.tex, nullptr, sh.pixels.data(), sh.pixels.width() * 4);
@@ -211,6 +235,7 @@ void SdlRenderer::end_frame() {
         SDL_RenderPresent(r_);
     } else {
         SDL_RenderFlush(r_);
+        if (window_ && surface_) show_in_window();
     }
 }
 
@@ -256,13 +281,17 @@ void SdlRenderer::sprite(const eng::SpriteDraw& d) {
     }
     if (dst.w <= 0 || dst.h <= 0) return;
     const SDL_Color c = color_of(d.color, d.alpha);
+    const int flip = (d.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (exact_blend()) {
+        exact_sprite(st, src, dst, d.part ? 0 : -d.angle, centre, flip, c);
+        return;
+    }
     SDL_SetTextureColorMod(st.tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(st.tex, c.a);
     // An opaque picture drawn plainly replaces what is under it: a copy, cheaper than a
     // blend (a stage backdrop covers the whole view every frame).
     if (st.opaque && blend_ == eng::Blend::normal && c.a == 255) SDL_SetTextureBlendMode(st.tex, SDL_BLENDMODE_NONE);
     else apply_blend(st.tex);
-    const int flip = (d.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     if (!d.part && d.angle != 0)
         SDL_RenderCopyExF(r_, st.tex, &src, &dst, -d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
     else
@@ -275,7 +304,7 @@ void SdlRenderer::rect(double x1, double y1, double x2, double y2, int color, do
     const double r = tx(std::max(x1, x2)), b = ty(std::max(y1, y2));
     const SDL_FRect fr{static_cast<float>(l), static_cast<float>(t), static_cast<float>(r - l), static_cast<float>(b - t)};
     if (fr.w <= 0 || fr.h <= 0) return;
-    if (!custom_ok_ && surface_ && (blend_ == eng::Blend::subtractive || blend_ == eng::Blend::inverse_destination)) {
+    if (exact_blend()) {
         exact_rect(fr, color, alpha);
         return;
     }
@@ -300,14 +329,75 @@ void SdlRenderer::exact_rect(const SDL_FRect& fr, int color, double alpha) {
         for (int x = x1; x < x2; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x], f, &r, &g, &b, &a);
-            auto op = [&](Uint8 d, Uint8 s) -> Uint8 {
-                if (blend_ == eng::Blend::subtractive) return static_cast<Uint8>(std::max(0, d - s * c.a / 255));
-                return static_cast<Uint8>(s * (255 - d) / 255);
-            };
-            row[x] = SDL_MapRGBA(f, op(r, c.r), op(g, c.g), op(b, c.b), a);
+            row[x] = SDL_MapRGBA(f, blend_channel(blend_, r, c.r, c.a), blend_channel(blend_, g, c.g, c.a),
+                                 blend_channel(blend_, b, c.b, c.a), a);
         }
     }
     SDL_UnlockSurface(surface_);
+}
+
+// A sprite in a blend done by hand on a software surface, placed as SDL places a copy: the
+// source rectangle stretched over `dst`, flipped, then turned clockwise by `angle` degrees
+// about `centre` (relative to dst's corner). Each pixel whose centre falls inside takes
+// the nearest texel; a texel's alpha (times the draw's) weights it, so where the sprite is
+// transparent the picture stays as it was.
+void SdlRenderer::exact_sprite(const SheetTex& st, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_FPoint centre,
+                               int flip, SDL_Color c) {
+    if (st.pixels.width() == 0) return;
+    SDL_RenderFlush(r_);
+    const double cx = dst.x + centre.x, cy = dst.y + centre.y;
+    const double rad = angle * 3.14159265358979323846 / 180, ca = std::cos(rad), sa = std::sin(rad);
+    // The turned rectangle's bounds on the surface.
+    double x1 = 1e18, y1 = 1e18, x2 = -1e18, y2 = -1e18;
+    for (const double px : {static_cast<double>(dst.x), static_cast<double>(dst.x) + dst.w})
+        for (const double py : {static_cast<double>(dst.y), static_cast<double>(dst.y) + dst.h}) {
+            const double qx = cx + (px - cx) * ca - (py - cy) * sa, qy = cy + (px - cx) * sa + (py - cy) * ca;
+            x1 = std::min(x1, qx), y1 = std::min(y1, qy), x2 = std::max(x2, qx), y2 = std::max(y2, qy);
+        }
+    const int left = std::max(0, static_cast<int>(std::floor(x1))), top = std::max(0, static_cast<int>(std::floor(y1)));
+    const int right = std::min(surface_->w, static_cast<int>(std::ceil(x2))), bottom = std::min(surface_->h, static_cast<int>(std::ceil(y2)));
+    const double kx = src.w / static_cast<double>(dst.w), ky = src.h / static_cast<double>(dst.h);
+    SDL_LockSurface(surface_);
+    const SDL_PixelFormat* f = surface_->format;
+    for (int y = top; y < bottom; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+        for (int x = left; x < right; ++x) {
+            // The pixel's centre turned back into the unturned rectangle.
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double u = cx + dx * ca + dy * sa - dst.x, v = cy - dx * sa + dy * ca - dst.y;
+            if (u < 0 || v < 0 || u >= dst.w || v >= dst.h) continue;
+            int tx = std::min(src.w - 1, static_cast<int>(u * kx)), ty = std::min(src.h - 1, static_cast<int>(v * ky));
+            if (flip & SDL_FLIP_HORIZONTAL) tx = src.w - 1 - tx;
+            if (flip & SDL_FLIP_VERTICAL) ty = src.h - 1 - ty;
+            const art::Color t = st.pixels.at(src.x + tx, src.y + ty);
+            const Uint8 alpha = static_cast<Uint8>(t.a * c.a / 255);
+            if (alpha == 0 && blend_ == eng::Blend::subtractive) continue;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], f, &r, &g, &b, &a);
+            row[x] = SDL_MapRGBA(f, blend_channel(blend_, r, static_cast<Uint8>(t.r * c.r / 255), alpha),
+                                 blend_channel(blend_, g, static_cast<Uint8>(t.g * c.g / 255), alpha),
+                                 blend_channel(blend_, b, static_cast<Uint8>(t.b * c.b / 255), alpha), a);
+        }
+    }
+    SDL_UnlockSurface(surface_);
+}
+
+// The surface's picture, letterboxed into the window.
+void SdlRenderer::show_in_window() {
+    if (!window_picture_) {
+        window_picture_ = SDL_CreateTexture(window_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, surface_->w, surface_->h);
+        if (!window_picture_) return;
+        SDL_SetTextureBlendMode(window_picture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(window_picture_, SDL_ScaleModeLinear);  // smooth where the window is not the display's size
+    }
+    SDL_UpdateTexture(window_picture_, nullptr, surface_->pixels, surface_->pitch);
+    SDL_SetRenderDrawColor(window_, 0, 0, 0, 255);
+    SDL_RenderClear(window_);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(window_, &ow, &oh);
+    const SDL_FRect dst = letterbox(surface_->w, surface_->h, ow, oh);
+    SDL_RenderCopyF(window_, window_picture_, nullptr, &dst);
+    SDL_RenderPresent(window_);
 }
 
 SDL_Texture* SdlRenderer::text_texture(const std::string& s, int& w, int& h) {

@@ -35,6 +35,12 @@ public:
     // picture (a software renderer's surface, which `surface` names for exact blends).
     void attach(SDL_Renderer* r, bool canvas, SDL_Surface* surface = nullptr);
     void detach();
+    // Each finished picture on the attached surface is also shown letterboxed through
+    // `window` (a window renderer that cannot make the custom blends draws this way, so
+    // that the window shows what the headless runner draws).
+    void show_in(SDL_Renderer* window) { window_ = window; }
+    // Whether a renderer can make the subtractive and inverse-destination blends itself.
+    static bool has_custom_blends(SDL_Renderer* r);
 
     // --- eng::Renderer
     void begin_frame(const eng::FrameSetup& fs) override;
@@ -65,6 +71,7 @@ private:
         bool opaque = false;  // every pixel of the sheet is fully opaque
         bool empty = false;   // no pixel of the sheet shows
         bool tried = false;   // made once; a texture the renderer refused is not made again
+        art::Canvas pixels;   // the sheet itself, kept where sprites are blended by hand
     };
     SheetTex& sheet(eng::SpriteId id);
     SDL_Texture* text_texture(const std::string& s, int& w, int& h);
@@ -73,7 +80,14 @@ private:
     // was, so it need not be drawn (the others may darken or invert whatever the alpha).
     bool clear_is_nothing() const { return blend_ == eng::Blend::normal || blend_ == eng::Blend::additive; }
     void apply_blend(SDL_Texture* t);
+    // Whether the blend is drawn by hand on the surface (the renderer cannot make it).
+    bool exact_blend() const {
+        return !custom_ok_ && surface_ && (blend_ == eng::Blend::subtractive || blend_ == eng::Blend::inverse_destination);
+    }
     void exact_rect(const SDL_FRect& r, int color, double alpha);
+    void exact_sprite(const SheetTex& st, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_FPoint centre,
+                      int flip, SDL_Color c);
+    void show_in_window();
     double tx(double x) const { return (x - ox_) * sx_; }
     double ty(double y) const { return (y - oy_) * sy_; }
 
@@ -83,6 +97,8 @@ private:
     SDL_Renderer* r_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
+    SDL_Renderer* window_ = nullptr;        // where a surface picture is shown, if anywhere
+    SDL_Texture* window_picture_ = nullptr;  // the surface's picture in the window renderer
     bool use_canvas_ = false;
     int canvas_w_ = 0, canvas_h_ = 0;
     bool custom_ok_ = false;

@@ -36,6 +36,8 @@ public:
         if (world_) world_->sound().set_sink(nullptr), world_->draw().set_renderer(nullptr);
         renderer_.reset();
         audio_.reset();
+        if (soft_) SDL_DestroyRenderer(soft_);
+        if (surface_) SDL_FreeSurface(surface_);
         if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
         if (window_) SDL_DestroyWindow(window_);
         if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -67,7 +69,6 @@ public:
         world_ = &w;
         // Touches are read as touches; the mouse is touch 0 on its own.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         const std::string drivers = drivers_that_show();
         if (drivers == "none") return no_display("");
         if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
@@ -88,7 +89,18 @@ public:
 
         if (auto e = font_.open(config_.font_file, font_size(w.assets())); !e.empty()) return e;
         renderer_ = std::make_unique<SdlRenderer>(w, font_, config_.assets_dir);
-        renderer_->attach(sdl_renderer_, true);
+        if (SdlRenderer::has_custom_blends(sdl_renderer_)) {
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling for the textures made from here on
+            renderer_->attach(sdl_renderer_, true);
+        } else {
+            // The window's renderer cannot make every blend: the picture is drawn by SDL's
+            // software renderer, as in the headless runner, and each frame shown in the window.
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, config_.window_w, config_.window_h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (surface_) soft_ = SDL_CreateSoftwareRenderer(surface_);
+            if (!soft_) return std::string("no picture can be drawn for the window: ") + SDL_GetError();
+            renderer_->attach(soft_, false, surface_);
+            renderer_->show_in(sdl_renderer_);
+        }
         w.draw().set_renderer(renderer_.get());
 
         audio_ = std::make_unique<SdlAudio>(w.assets(), config_.assets_dir, config_.steps_per_second);
@@ -181,6 +193,8 @@ private:
     bool video_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the picture, where the window's renderer draws through software
+    SDL_Renderer* soft_ = nullptr;
     GameFont font_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;

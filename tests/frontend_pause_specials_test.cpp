@@ -39,7 +39,6 @@ struct Seen {
     std::string state;  // every field and timer of both fighters, and where each effect stands
 };
 
-
 std::string state_of(Duel& d) {
     eng::JsonWriter j;
     j.begin_array();
@@ -86,7 +85,7 @@ bool over(Duel& d, Side side) {
     return !Duel::staged(a, true, {latch.c_str()}) && d.p()->control == 1 && d.e()->control == 1;
 }
 
-// Steps a timer of either fighter will fire in the next step.
+// Whether a timer of either fighter fires in the next step.
 bool timer_fires_next(Duel& d) {
     for (const Fighter* f : {d.p(), d.e()})
         for (double t : f->timer)
@@ -110,13 +109,13 @@ Reference play_unpaused(const std::string& key, Side side, int n) {
     int end = 0, before_timer = 0, before_phase_timer = 0;
     for (int s = 1; s <= kMaxSteps && (!end || s <= end + kTail); ++s) {
         const Fighter& a = d.side(side);
-        // Pausing in step s freezes it after its timers: the step before one fires is where
-        // a timer counted twice would fire a step early.
-        if (s > 1 && timer_fires_next(d)) {
-            if (!before_timer) before_timer = s;
+        // A timer fires in step s. A pause in step s - 1 freezes that step after its timers
+        // counted: counted again on the resume, the timer would fire a step early.
+        if (s > 2 && timer_fires_next(d)) {
+            if (!before_timer) before_timer = s - 1;
             if (!before_phase_timer && (a.timer[4] > 0 || a.timer[5] > 0) &&
                 (eng::le(a.timer[4] - 1, 0) || eng::le(a.timer[5] - 1, 0)))
-                before_phase_timer = s;
+                before_phase_timer = s - 1;
         }
         d.step();
         r.steps.push_back(seen(d));

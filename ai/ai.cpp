@@ -148,7 +148,7 @@ void answer_player_down(Fighter& f, Fighter& pl, const AiMovement& m) {
 }
 
 // Step 4: the player is in the air; jump with it when close, else stand. A fighter whose
-// paid start phase waits for the ground stays on it.
+// paid start phase holds the player and waits for the ground stays on it.
 void answer_player_airborne(Fighter& f, const Fighter& pl, double gap) {
     if (!eq(pl.ground, 0)) return;
     if (lt(gap, kCloseGap) && on(f.ground) && eq(pl.fall, 0) && !start_waits_for_ground(f)) {

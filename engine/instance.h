@@ -101,6 +101,11 @@ private:
     bool alive_ = true;
     bool active_ = true;
     bool outside_ = false;
+    // Set once the instance has had the start of the step (the position snapshot, Begin
+    // Step and its timers) and cleared at the step's end. Still set at the start of a step,
+    // it tells of an instance frozen in the middle of its last step, which that step now
+    // finishes without running its start again.
+    bool step_begun_ = false;
     // The last box computed, with what it was computed from.
     mutable Box box_cache_;
     mutable double cache_x_ = 0, cache_y_ = 0, cache_xs_ = 0, cache_ys_ = 0;

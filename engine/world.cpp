@@ -275,6 +275,7 @@ Instance* World::create(TypeId t, double px, double py) {
     p->depth = def.depth;
     p->persistent = def.persistent;
     p->visible = def.visible;
+    p->step_begun_ = in_step_;
     if (!def.sprite.empty()) p->sprite = assets_.sprite(def.sprite);
     if (!def.mask.empty()) p->mask = assets_.sprite(def.mask);
     instances_.push_back(std::move(inst));
@@ -483,11 +484,21 @@ void World::step() {
     ++steps_;
     input_.begin_step();
     sound_.begin_step();
-    pass([](Instance& i) { i.xprevious = i.x, i.yprevious = i.y; });
-
-    pass([](Instance& i) { i.on_begin_step(); });
+    // An instance frozen after the start of its step (the back key's pause) is woken
+    // mid-step: its first step back goes on from where it stopped, so its snapshot, Begin
+    // Step and timers, which that step already ran, do not run twice.
+    pass([](Instance& i) {
+        if (!i.step_begun_) i.xprevious = i.x, i.yprevious = i.y;
+    });
 
     pass([](Instance& i) {
+        if (!i.step_begun_) i.on_begin_step();
+    });
+
+    in_step_ = true;  // instances made from here on have had the start of this step
+    pass([](Instance& i) {
+        if (i.step_begun_) return;
+        i.step_begun_ = true;
         for (int t = 0; t < kTimerCount; ++t) {
             if (i.timer[t] <= 0) continue;
             i.timer[t] -= 1;
@@ -565,6 +576,9 @@ void World::step() {
     run_draw();
     if (after_draw) after_draw();
     sound_.end_step();
+    // Whatever ran the step through is done with it; what was frozen in it keeps the mark.
+    pass([](Instance& i) { i.step_begun_ = false; });
+    in_step_ = false;
 
     if (ended_) return;
     if (pending_restart_) {

@@ -13,6 +13,10 @@
 // that step's collision pass and first steps in the next step). A destroyed instance gets
 // no later events; the memory is kept until the end of the step, so a pointer obtained in
 // a step stays usable until that step ends. Keep instance ids, not pointers, across steps.
+//
+// An instance deactivated in the middle of a step (after the step's Begin Step and timers
+// ran for it) is frozen there: once reactivated, its next step finishes the frozen one, from
+// the key presses on, so that no timer of it counts twice for one step of its own.
 #include <functional>
 #include <memory>
 #include <string>
@@ -254,6 +258,7 @@ private:
     int window_w_ = 1136, window_h_ = 640;
     PlatformType platform_ = PlatformType::windows;
     long steps_ = 0;
+    bool in_step_ = false;  // between the timers and the end of a step
     World* previous_ = nullptr;
 };
 

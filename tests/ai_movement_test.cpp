@@ -156,10 +156,11 @@ TEST(AiMovement, JumpsAfterAnAirbornePlayerOnlyWhenClose) {
     }
 }
 
-// A paid special whose start phase waits for the ground keeps the computer on it: it does
-// not jump after the player, so the start phase runs (every start phase of tavrin_AI needs
-// the ground).
-TEST(AiMovement, DoesNotJumpAfterThePlayerWhileAPaidStartPhaseWaitsForTheGround) {
+// A paid special whose start phase waits for the ground and whose payment took the
+// player's control keeps the computer on it: it does not jump after the player, so the
+// start phase runs and the player gets its control back (every start phase of tavrin_AI
+// needs the ground). Its special 1 took nothing from the player, and leaves the jump free.
+TEST(AiMovement, JumpsAfterThePlayerWithAPaidSpecialOnlyWhenThePaymentLeftThePlayerItsControl) {
     for (int n = 1; n <= 4; ++n) {
         Decision d;
         d.stand_at_gap(35);
@@ -170,8 +171,9 @@ TEST(AiMovement, DoesNotJumpAfterThePlayerWhileAPaidStartPhaseWaitsForTheGround)
         game::flag(*e, "special_" + std::to_string(n)) = 1;
         game::ai_movement(*e);
         SCOPED_TRACE(testing::Message() << "special " << n);
-        EXPECT_EQ(e->ground, 1);
-        EXPECT_DOUBLE_EQ(e->yspeed, 0);
+        const bool jumps = n == 1;
+        EXPECT_EQ(e->ground, jumps ? 0 : 1);
+        EXPECT_EQ(e->yspeed < 0, jumps);
         EXPECT_DOUBLE_EQ(e->xspeed, 0);
     }
 }

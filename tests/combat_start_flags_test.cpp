@@ -36,28 +36,33 @@ bool until_smoke(Duel& d, Side s, int limit = 40) {
     return d.count(smoke) > 0;
 }
 
-// Played as a person plays it: the clone keyed on the ground and a jump pressed during
-// its start phase. The fighter stays on the ground (a paid start phase that waits for it
-// lets no new jump begin), so the orb rush can no longer be keyed in the air beside a
-// waiting clone; the smoke comes on time, and the jump is free again after it.
-TEST(CombatStartFlags, AJumpPressedDuringTheClonesStartPhaseWaitsForTheSmoke) {
+// Played as a person plays it: the clone keyed on the ground, a jump during its start
+// phase, the orb rush keyed in the air. Both wait for the ground; on landing they run the
+// same start frames, and the clone's smoke clears the orb rush before it ran.
+TEST(CombatStartFlags, OrbRushKeyedInTheAirAndClearedByTheClonesSmokeGivesControlBack) {
     Duel d;
     Fighter& a = *d.p();
     d.type("sa");
     d.press(game::kKeyZ);
     ASSERT_EQ(a.special_1, 1);
-    d.key_down(game::kKeyUp);
-    int steps = 0;
-    while (a.special_1 == 1 && steps < 40) {
-        d.step(), ++steps;
-        EXPECT_EQ(a.ground, 1) << "step " << steps;
-    }
-    EXPECT_LT(steps, 40) << "the smoke ends the start phase";
-    d.step(2);
-    EXPECT_EQ(a.ground, 0) << "held, the jump begins once the start flag is gone";
-    d.key_up(game::kKeyUp);
-    d.step(40);
-    EXPECT_TRUE(d.exists("tavrin_player_clone"));
+    while (a.combo != 0) d.step();  // the key's cue swing ends before the jump
+    d.press(game::kKeyUp);
+    ASSERT_EQ(a.ground, 0);
+    d.step(11);  // the jump's arrow empties the buffer 10 steps after it
+    d.type("sd");
+    d.press(game::kKeyZ);
+    ASSERT_EQ(a.special_2, 1) << "paid in the air";
+    ASSERT_EQ(a.ground, 0);
+    ASSERT_EQ(d.e()->control, 0);
+    ASSERT_TRUE(until_smoke(d, Side::player));
+    d.step();
+    EXPECT_EQ(a.special_2, 0);
+    EXPECT_EQ(d.e()->control, 1) << "the opponent gets its control back";
+    EXPECT_EQ(a.can_att, 1) << "the orb rush's start no longer holds the fighter";
+    d.step(20);
+    EXPECT_EQ(d.e()->control, 1);
+    d.press(game::kKeyZ);
+    EXPECT_EQ(a.combo, 1) << "the fighter swings again";
 }
 
 // The computer pays the clone and the orb rush a few steps apart, as its decisions may:

@@ -14,7 +14,9 @@
 //     defeated) no fighter is without control for more than 600 steps in a row;
 //   - while the match runs no special stays staged, and no start flag stays paid, for more
 //     than 600 steps in a row, nor does a special's camera shake or room tint stay on
-//     that long once no special is paid or staged;
+//     that long once no special is paid or staged (a start flag whose payment took nothing
+//     from the opponent counts only the steps its fighter stands on the ground: a special 1
+//     may wait for its own caster who keeps hopping);
 //   - the instance count stays bounded; both fighters stay, inside the walls;
 //   - a fighter at 0 hit points in a fight leads to the return to character select;
 //   - a fight against the idle player (not training) ends in a knock-out and the return to
@@ -38,10 +40,12 @@
 #include <vector>
 
 #include "app/trace.h"
+#include "core/combat/start_flags.h"
 #include "core/fighter.h"
 #include "game/game.h"
 #include "tests/runner/run_process.h"
 #include "tests/soak_fight_player.h"
+#include "tests/soak_start_flags.h"
 #include "tests/support/game_world.h"
 
 using game::Fighter;
@@ -125,6 +129,9 @@ struct Tally {
     // on its far side; and of those, with the opponent at a wall.
     long away_down[2] = {0, 0}, away_down_at_wall[2] = {0, 0};
     long hop_fights = 0, runs = 0, long_run_fights = 0, longest_run = 0;  // the hopper's runs after a payment
+    // Waits of a special 1 whose payment took nothing from the opponent, which its caster
+    // kept waiting by hopping: the longest, and how many lasted over 600 steps.
+    long longest_own_wait = 0, long_own_waits = 0;
     long wall_fights[2] = {0, 0};   // wall fights by order: the player at the wall, the computer at it
     long wall_reached[2] = {0, 0};  // of those, the fights the player took to the wall as planned
     long wall_reach_steps = 0;      // summed steps until then
@@ -142,7 +149,6 @@ struct Outcome {
     std::vector<soak_fight::KeyEvent> keys;
 };
 
-bool staged_flag(const Fighter& f) { return f.special_1 == 1 || f.special_2 == 1 || f.special_3 == 1 || f.special_4 == 1; }
 using soak_fight::in_special;  // paid or staged: from the payment to the end of the staged part
 
 // The specials whose start flags are set, as a fault names them: "special 2", "specials 1+4".
@@ -233,7 +239,7 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
             out.fault += "; " + what;
         }
     };
-    Streak without[2], staged[2], paid[2], shaking[2], in_wall[2], tinted;
+    Streak without[2], staged[2], paid[2], own_wait[2], shaking[2], in_wall[2], tinted;
     PaidSpecials paid_specials;
     AwayWhileDown away_while_down{soak_fight::stage_walls(w)};
     long down_since = -1;
@@ -279,7 +285,11 @@ Outcome play(const Fight& fight, Tally& t, std::vector<std::string>* trace = nul
             const Fighter& f = *both[i];
             const std::string who = std::string(i ? "computer " : "player ") + f.type_name();
             const long lost = without[i](running && f.control == 0);
-            const long staging = std::max(staged[i](running && f.special_true == 1), paid[i](running && staged_flag(f)));
+            const long staging =
+                std::max(staged[i](running && f.special_true == 1), paid[i](running && soak_check::start_flag_holds(f)));
+            const long waiting = own_wait[i](running && f.special_1 == 1 && !game::payment_takes_control(f, 1));
+            t.longest_own_wait = std::max(t.longest_own_wait, waiting);
+            if (waiting == kMaxStaged + 1) ++t.long_own_waits;
             t.longest_without = std::max(t.longest_without, lost);
             t.longest_staged = std::max(t.longest_staged, staging);
             if (lost > kMaxWithout) fault(s, who + " without control for over 600 steps");
@@ -394,10 +404,12 @@ TEST_P(SoakFight, EveryOpponentAgainstFourPlayers) {
                 t.idle_ko_steps_max);
     const long walls = t.wall_reached[0] + t.wall_reached[1];
     std::printf("players %s: hopping %ld fights, %ld runs after a payment (a run over 600 steps in %ld fights, "
-                "longest %ld); wall %ld+%ld fights, taken to the wall %ld+%ld (player+computer at it, mean step %ld, "
+                "longest %ld; special 1 kept waiting by its hopping caster: longest %ld steps, %ld over 600); "
+                "wall %ld+%ld fights, taken to the wall %ld+%ld (player+computer at it, mean step %ld, "
                 "%ld returns, keyed knocked down %ld); paid knocked down %ld; knocked down facing away in a "
                 "special %ld+%ld (player+computer), with the opponent at a wall %ld+%ld\n",
-                key.c_str(), t.hop_fights, t.runs, t.long_run_fights, t.longest_run, t.wall_fights[0],
+                key.c_str(), t.hop_fights, t.runs, t.long_run_fights, t.longest_run, t.longest_own_wait,
+                t.long_own_waits, t.wall_fights[0],
                 t.wall_fights[1], t.wall_reached[0], t.wall_reached[1], walls ? t.wall_reach_steps / walls : 0,
                 t.wall_returns, t.wall_keyed_down, t.down_paid, t.away_down[0], t.away_down[1], t.away_down_at_wall[0],
                 t.away_down_at_wall[1]);
@@ -431,7 +443,9 @@ INSTANTIATE_TEST_SUITE_P(Roster, SoakFight, testing::Range(0, 15),
 // the wall player, back-dashing while plovin's rush was starting, was felled by the wolf
 // facing away from the computer at the right wall, and the rush then never ended (the
 // computer at 0 hit points, no knock-out). Each fight must pass its checks and still reach
-// the state it met, so that the players keep finding what they found.
+// the state it met, so that the players keep finding what they found. A third, the hopper
+// as tavrin, keeps its clone waiting for over 600 steps by hopping after paying it, which
+// holds nobody and is no fault.
 class SoakFightFinds : public testing::TestWithParam<Fight> {};
 
 TEST_P(SoakFightFinds, TheFightOnceFaultedAndPassesItsChecks) {
@@ -442,6 +456,9 @@ TEST_P(SoakFightFinds, TheFightOnceFaultedAndPassesItsChecks) {
     if (f.style == Style::hopper) {
         EXPECT_GT(t.long_run_fights, 0) << "no run over 600 steps after a payment";
     }
+    if (f.style == Style::hopper && f.player == "tavrin") {
+        EXPECT_GT(t.long_own_waits, 0) << "the clone never waited over 600 steps for its hopping caster";
+    }
     if (f.style == Style::wall) {
         EXPECT_GT(t.away_down_at_wall[0], 0) << "the player was never felled facing away in a special at the wall";
     }
@@ -450,8 +467,11 @@ TEST_P(SoakFightFinds, TheFightOnceFaultedAndPassesItsChecks) {
 INSTANTIATE_TEST_SUITE_P(
     Players, SoakFightFinds,
     testing::Values(Fight{"bruvik", "jeskel", "rm_verdalis", 0, false, 10071, Style::hopper},
-                    Fight{"plovin", "bruvik", "rm_verdalis", 0, false, 12199, Style::wall, {true, true}}),
-    [](const testing::TestParamInfo<Fight>& i) { return i.param.style == Style::hopper ? "hopper" : "wall"; });
+                    Fight{"plovin", "bruvik", "rm_verdalis", 0, false, 12199, Style::wall, {true, true}},
+                    Fight{"tavrin", "kelmor", "rm_kavrel_hideout", 0, false, 2001, Style::hopper}),
+    [](const testing::TestParamInfo<Fight>& i) {
+        return std::string(i.param.style == Style::hopper ? "hopper_" : "wall_") + i.param.player;
+    });
 
 // The printed replay is the same fight: the runner, given the soak's seed and the keys it
 // sent, writes the trace the soak's own world wrote, line for line. The wall player's

@@ -14,6 +14,7 @@
 #include "core/fighter.h"
 #include "engine/num.h"
 #include "tests/ai_random_input.h"
+#include "tests/soak_start_flags.h"
 #include "game/game.h"
 #include "tests/support/game_world.h"
 
@@ -136,10 +137,10 @@ void soak(const SoakCase& c, const std::string& name) {
             longest_staged = std::max(longest_staged, staged[i]);
             if (staged[i] == kMaxStaged + 1) found.fault(s, std::string(i ? "enemy" : "player") + " special staged over 600 steps");
         }
-        // A start flag that is never picked up would hold the player without control.
+        // A start flag that is never picked up would hold the opponent without control.
         for (int i = 0; i < 2; ++i) {
             const Fighter& f = *both[i];
-            const bool flagged = !eng::eq(f.special_1 + f.special_2 + f.special_3 + f.special_4, 0);
+            const bool flagged = soak_check::start_flag_holds(f);
             flagged_streak[i] = flagged ? flagged_streak[i] + 1 : 0;
             longest_flagged = std::max(longest_flagged, flagged_streak[i]);
             if (flagged_streak[i] == kMaxStaged + 1) found.fault(s, std::string(i ? "enemy" : "player") + " start flag set over 600 steps");

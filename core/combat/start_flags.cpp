@@ -55,7 +55,7 @@ bool start_waits_for_ground(const Fighter& f) {
     if (!moves) return false;
     for (const Phase& p : moves->phases) {
         const int n = start_flag_number(p.flag);
-        if (n && on(start_flag(f, n)) && (side_guards(p, f) & kOnGround)) return true;
+        if (n && on(start_flag(f, n)) && payment_takes_control(f, n) && (side_guards(p, f) & kOnGround)) return true;
     }
     return false;
 }

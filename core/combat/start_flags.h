@@ -22,12 +22,14 @@ int start_flag_number(const std::string& name);
 // Whether the payment of special n took the opponent's control: specials 2 to 4 on both
 // sides, and special 1 too on the player side of a character keyed as variant B.
 bool payment_takes_control(const Fighter& f, int n);
-// Whether a paid start phase waits for the fighter to be on the ground: a start flag is
-// set whose start phase needs the ground on the fighter's side. Such a fighter starts no
-// new jump (a fall it is in still lands it): a fighter who keeps jumping could otherwise
-// keep its start phase from running for as long as it liked, and the opponent, whose
-// control the payment took, waiting without it. Walking, guarding, charging and the
-// back-dash stay free.
+// Whether a paid start phase that holds the opponent waits for the fighter to be on the
+// ground: a start flag is set whose payment took the opponent's control and whose start
+// phase needs the ground on the fighter's side. Such a fighter starts no new jump (a fall
+// it is in still lands it): a fighter who keeps jumping could otherwise keep its start
+// phase from running for as long as it liked, and the opponent waiting without control.
+// Walking, guarding, charging and the back-dash stay free. A start whose payment left the
+// opponent its control holds nobody, so it leaves the jump free too: a fighter who keeps
+// hopping then only keeps its own special waiting.
 bool start_waits_for_ground(const Fighter& f);
 // Clears the start flags of the listed specials, as a smoke does at its creation. A flag
 // cleared by the effect of its own start phase (the start handing on through its smoke),

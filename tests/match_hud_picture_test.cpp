@@ -297,10 +297,16 @@ TEST(HudUnderTouchKeys, PlayerHealthReadsUnderTheUpKey) {
         // Full: green all along. At 75 %: green before its end, the track after. At 50 %
         // (whose end lies left of the key): the track all along.
         EXPECT_GT(rows[0][i], 90) << "full bar under the key";
-        if (x < end75 - 2) EXPECT_GT(rows[1][i], 90) << "75 % bar before its end";
-        if (x > end75 + 2) EXPECT_LT(rows[1][i], 25) << "75 % bar past its end";
+        if (x < end75 - 2) {
+            EXPECT_GT(rows[1][i], 90) << "75 % bar before its end";
+        }
+        if (x > end75 + 2) {
+            EXPECT_LT(rows[1][i], 25) << "75 % bar past its end";
+        }
         EXPECT_LT(rows[2][i], 25) << "50 % bar under the key";
-        if (x < end75 - 2 || x > end75 + 2) EXPECT_GT(std::abs(rows[0][i] - rows[2][i]), 80);
+        if (x < end75 - 2 || x > end75 + 2) {
+            EXPECT_GT(std::abs(rows[0][i] - rows[2][i]), 80);
+        }
     }
     // The key stays plainly visible: its arrow's middle and its rim's left side over the
     // stage, below the HUD, stand out bright.

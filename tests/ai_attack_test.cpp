@@ -182,7 +182,8 @@ TEST(AiAttack, EachBuiltCharacterSwingsWithTheSoundsOfItsHits) {
     for (const std::string& key : game::roster_keys()) {
         (void)game::ai_profile(key);  // every roster key has its row
         const game::Character* ch = game::find_character(key);
-        if (!ch || !game::character_ready(gw.w(), key)) continue;
+        ASSERT_NE(ch, nullptr) << key;
+        ASSERT_TRUE(game::character_ready(gw.w(), key)) << key << " is not built";
         for (size_t hit = 0; hit < 3; ++hit) EXPECT_EQ(ch->hits[hit].sounds, table.at(key)[hit]) << key << " hit " << hit + 1;
     }
 }

@@ -20,7 +20,7 @@ public:
     explicit HadrelFight(const std::string& player = "hadrel", const std::string& enemy = "hadrel", int training = 1,
                          bool intro_done = true)
         : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
-                .place_sets_previous = false, .computer_plays_sound = true}) {}
+                .place_sets_previous = false}) {}
 
     // Starts special n: the player by its keys and the attack key (the paid step is the
     // step of the attack key); the computer as its movement function does, its special

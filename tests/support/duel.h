@@ -42,8 +42,6 @@ public:
         bool keep_player_x = false;
         // The computer's payment also ends its dash.
         bool computer_stops_dash = true;
-        // The computer's payment also plays the special sound, as its decisions do.
-        bool computer_plays_sound = false;
     };
 
     explicit Duel(const Options& o) : GameWorld(setup(o)), options_(o) {
@@ -116,7 +114,7 @@ public:
         f.xspeed = 0;
         if (options_.computer_stops_dash) f.dash = 0;
         f.chakra_charge = 0;
-        if (options_.computer_plays_sound) f.play("snd_special");
+        f.play("snd_special");
         if (game::payment_takes_control(f, n)) p()->control = 0;
         step();
     }

@@ -40,8 +40,6 @@ public:
         // The player is put back where it stood (and stopped) before the attack key, so the
         // arrows' walk or dash does not move it.
         bool keep_player_x = false;
-        // The computer's payment also ends its dash.
-        bool computer_stops_dash = true;
     };
 
     explicit Duel(const Options& o) : GameWorld(setup(o)), options_(o) {
@@ -112,7 +110,7 @@ public:
         game::Fighter& f = *e();
         game::pay_special(f, n, game::kSpecialCost[n]);
         f.xspeed = 0;
-        if (options_.computer_stops_dash) f.dash = 0;
+        f.dash = 0;
         f.chakra_charge = 0;
         f.play("snd_special");
         if (game::payment_takes_control(f, n)) p()->control = 0;

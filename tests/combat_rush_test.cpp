@@ -26,16 +26,14 @@ using testing_support::Duel;
 
 // The caster lies on the ground looking away from the opponent, which stands `gap` px
 // beyond it: the player at the left of the stage facing left, the computer at the right
-// facing right. It then pays special n as the key handler or the decisions do.
+// facing right. It then pays special n by its side's own payment in the game.
 void lying_facing_away(Duel& d, Side s, int n, double gap) {
     d.place_enemy_ahead(gap);
     Fighter& a = d.side(s);
     a.fall = 1;  // knocked down: the frame no longer turns it toward the opponent
     a.timer[8] = 40;
     a.set_facing(s == Side::player ? -1 : 1);
-    game::pay_special(a, n, game::kSpecialCost[n]);
-    a.xspeed = 0;
-    d.side(game::other(s)).control = 0;
+    d.pay(s, n);
 }
 
 // A special of the fighter is under way: a start or phase flag, the staged state or the shake.
@@ -97,9 +95,7 @@ void lying_facing_away_from(Duel& d, Side s, int n, double gap, Where where) {
     a.fall = 1;
     a.timer[8] = 40;
     a.set_facing(where == Where::right_wall ? -1 : 1);
-    game::pay_special(a, n, game::kSpecialCost[n]);
-    a.xspeed = 0;
-    if (game::payment_takes_control(a, n)) v.control = 0;
+    d.pay(s, n);
 }
 
 // Every special of every character on both sides, keyed lying down facing away from an

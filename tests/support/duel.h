@@ -10,6 +10,11 @@
 #include <initializer_list>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "ai/ai.h"
+#include "ai/ai_profile.h"
+#include "core/combat/hooks.h"
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
 #include "core/fighter.h"
@@ -103,18 +108,26 @@ public:
         }
         pay_on_computer(n);
     }
-    // The computer's side of a special as its movement function does it: the payment, its
-    // own stop, the charge ended and the player's control taken for specials 2 to 4; then
-    // one step.
+    // The computer's side of a special: the game's own start of a computer special, at the
+    // cost its movement function pays; then one step.
     void pay_on_computer(int n) {
-        game::Fighter& f = *e();
-        game::pay_special(f, n, game::kSpecialCost[n]);
-        f.xspeed = 0;
-        f.dash = 0;
-        f.chakra_charge = 0;
-        f.play("snd_special");
-        if (game::payment_takes_control(f, n)) p()->control = 0;
+        pay(game::Side::enemy, n);
         step();
+    }
+    // Pays special n on a side at once, by the game's own code and without a step: the
+    // player's key handler reading the special's keys from its buffer, or the computer's
+    // start of a special.
+    // A payment the game refused (too little chakra, the special busy) fails the test.
+    void pay(game::Side s, int n) {
+        if (s == game::Side::player) {
+            p()->special = special_keys(n, e()->x > p()->x);
+            game::special_key(*p());
+        } else {
+            game::start_special(*e(), *p(), n, game::kAiSpecialCost[n]);
+        }
+        const game::Fighter& f = side(s);
+        const double flags[5] = {0, f.special_1, f.special_2, f.special_3, f.special_4};
+        EXPECT_EQ(flags[n], 1) << "special " << n << " was not paid";
     }
 
     // Live instances of a type name.

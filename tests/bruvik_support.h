@@ -13,8 +13,7 @@ class BruvikFight : public testing_support::Duel {
 public:
     explicit BruvikFight(const std::string& player = "bruvik", const std::string& enemy = "bruvik", int training = 1,
                          bool intro_done = true)
-        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
-                .place_sets_previous = false}) {}
+        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
     // Starts special n and runs the step of the payment: the player by its keys and the
     // attack key; the computer as its movement function does.

@@ -15,7 +15,7 @@ public:
     explicit OmbrelFight(const std::string& player = "ombrel", const std::string& enemy = "ombrel", int training = 1,
                          bool intro_done = true)
         : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
-                .enemy_control = 1, .place_sets_previous = false}) {}
+                .enemy_control = 1}) {}
 
     // Starts special n: the player by its keys and the attack key; the computer as its
     // movement function does.

@@ -36,8 +36,6 @@ public:
         // The computer's control once the intros are over (its decisions stay off in
         // training either way).
         int enemy_control = 0;
-        // place_enemy_ahead also sets the computer's previous x (no movement seen).
-        bool place_sets_previous = true;
         // How start_special starts a special.
         // The player's keys are back/forward of where the opponent stands; when false they
         // are typed as if the opponent stood to the right.
@@ -66,11 +64,11 @@ public:
         e()->control = options_.enemy_control;
     }
 
-    // Puts the computer fighter `gap_px` px of box gap to the right of the player.
+    // Puts the computer fighter `gap_px` px of box gap to the right of the player, as if it
+    // had stood there (its previous x too, so that no movement is seen), and steps once.
     void place_enemy_ahead(double gap_px) {
         const double width = p()->box().right - p()->box().left;
-        e()->x = p()->x + width + gap_px;
-        if (options_.place_sets_previous) e()->xprevious = e()->x;
+        e()->x = e()->xprevious = p()->x + width + gap_px;
         step();
     }
     // Box gap between the fighters.

@@ -51,7 +51,7 @@ TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwayEndsAndGivesControlBack) {
         for (Side s : {Side::player, Side::enemy}) {
             for (int n = 2; n <= 4; ++n) {
                 SCOPED_TRACE(key + (s == Side::player ? " player" : " computer") + " special " + std::to_string(n));
-                Duel d({.player = key, .enemy = key, .intro_steps = 400});
+                Duel d({.player = key, .enemy = key});
                 lying_facing_away(d, s, n, 300);
                 Fighter& a = d.side(s);
                 int steps = 0;
@@ -113,7 +113,7 @@ TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwaySnapsOnItsOwnSideAndEnds) {
                         const std::string name = key + (s == Side::player ? " player" : " computer") + " special " +
                                                  std::to_string(n) + kWhere[int(where)] + " gap " +
                                                  std::to_string(int(gap));
-                        Duel d({.player = key, .enemy = key, .intro_steps = 400, .enemy_control = 1});
+                        Duel d({.player = key, .enemy = key, .enemy_control = 1});
                         lying_facing_away_from(d, s, n, gap, where);
                         Fighter& a = d.side(s);
                         Fighter& v = d.side(game::other(s));
@@ -152,7 +152,7 @@ TEST(CombatRush, ASpecialKeyedLyingDownFacingAwayHitsAsHardAsOneFacingTheOpponen
             for (int n = 1; n <= 4; ++n) {
                 double cost[2] = {0, 0};  // facing away, facing the opponent
                 for (int facing_it = 0; facing_it < 2; ++facing_it) {
-                    Duel d({.player = key, .enemy = key, .intro_steps = 400, .enemy_control = 1});
+                    Duel d({.player = key, .enemy = key, .enemy_control = 1});
                     lying_facing_away_from(d, s, n, 300, Where::middle);
                     Fighter& a = d.side(s);
                     Fighter& v = d.side(game::other(s));
@@ -201,7 +201,7 @@ TEST(CombatRush, SnapKeepsTheCasterOnItsOwnSideInsideTheStage) {
     for (const Case& c : cases) {
         for (double offset : {35.0, 45.0, 50.0, 55.0}) {
             SCOPED_TRACE(std::string(c.name) + ", offset " + std::to_string(int(offset)));
-            Duel d({.player = "tavrin", .enemy = "kelmor", .intro_steps = 400});
+            Duel d({.player = "tavrin", .enemy = "kelmor"});
             eng::World& w = d.w();
             if (!c.walls) w.destroy_all(w.type("wall"));
             Fighter& a = *d.p();
@@ -242,7 +242,7 @@ TEST(CombatRush, SnapKeepsTheCasterOnItsOwnSideInsideTheStage) {
 TEST(CombatRush, LionFistsFromTheFloorRunAtTheOpponent) {
     for (Side s : {Side::player, Side::enemy}) {
         SCOPED_TRACE(int(s));
-        Duel d({.player = "sorvel", .enemy = "sorvel", .intro_steps = 300});
+        Duel d({.player = "sorvel", .enemy = "sorvel"});
         lying_facing_away(d, s, 2, 300);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));

@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of ilvane's tests: a stage fight of any two keys (see tests/support/duel.h)
-// with a longer wait for the intros, specials typed as if the opponent stood to the
-// right, and ilvane's effect objects.
+// Helpers of ilvane's tests: a stage fight of any two keys (see tests/support/duel.h),
+// specials typed as if the opponent stood to the right, and ilvane's effect objects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -11,7 +10,7 @@ namespace ilvane_test {
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "ilvane", const std::string& enemy = "ilvane", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training, .intro_steps = 300,
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
                                  .keys_follow_opponent = false}) {}
 
     // Instances of the side's effects of the specials (leaves and the bird apart).

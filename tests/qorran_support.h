@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of qorran's tests: a stage fight of any two keys (see tests/support/duel.h)
-// with a longer wait for the intros, specials typed as if the opponent stood to the
-// right, and qorran's effects.
+// Helpers of qorran's tests: a stage fight of any two keys (see tests/support/duel.h),
+// specials typed as if the opponent stood to the right, and qorran's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -15,7 +14,7 @@ inline const char* const kEffectKinds[] = {"qorran_earth_shake", "qorran_dromble
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "qorran", const std::string& enemy = "qorran", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training, .intro_steps = 300,
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
                                  .keys_follow_opponent = false}) {}
 
     // Instances of the side's qorran effects and palm circles.

@@ -26,13 +26,14 @@ namespace testing_support {
 
 class Duel : public GameWorld {
 public:
+    // Most steps to wait for both intros to end (the longest intro ends well before).
+    static constexpr int kIntroSteps = 400;
+
     struct Options {
         std::string player = "tavrin", enemy = "tavrin";
         int training = 1;
         // Step through both intros and hand over control at construction.
         bool intro_done = true;
-        // Most steps to wait for both intros to end.
-        int intro_steps = 200;
         // The computer's control once the intros are over (its decisions stay off in
         // training either way).
         int enemy_control = 0;
@@ -57,7 +58,7 @@ public:
     // does; the computer gets Options::enemy_control.
     void until_control() {
         step();
-        for (int i = 0; i < options_.intro_steps && !(p()->start == 1 && e()->start == 1); ++i) step();
+        for (int i = 0; i < kIntroSteps && !(p()->start == 1 && e()->start == 1); ++i) step();
         g().start = 1;
         p()->start = e()->start = 0;
         p()->control = 1;

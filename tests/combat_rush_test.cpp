@@ -113,7 +113,8 @@ TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwaySnapsOnItsOwnSideAndEnds) {
                         const std::string name = key + (s == Side::player ? " player" : " computer") + " special " +
                                                  std::to_string(n) + kWhere[int(where)] + " gap " +
                                                  std::to_string(int(gap));
-                        Duel d({.player = key, .enemy = key, .enemy_control = 1});
+                        Duel d({.player = key, .enemy = key});
+                        d.hand_computer_control();
                         lying_facing_away_from(d, s, n, gap, where);
                         Fighter& a = d.side(s);
                         Fighter& v = d.side(game::other(s));
@@ -152,7 +153,8 @@ TEST(CombatRush, ASpecialKeyedLyingDownFacingAwayHitsAsHardAsOneFacingTheOpponen
             for (int n = 1; n <= 4; ++n) {
                 double cost[2] = {0, 0};  // facing away, facing the opponent
                 for (int facing_it = 0; facing_it < 2; ++facing_it) {
-                    Duel d({.player = key, .enemy = key, .enemy_control = 1});
+                    Duel d({.player = key, .enemy = key});
+                    d.hand_computer_control();
                     lying_facing_away_from(d, s, n, 300, Where::middle);
                     Fighter& a = d.side(s);
                     Fighter& v = d.side(game::other(s));

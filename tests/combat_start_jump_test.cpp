@@ -33,7 +33,8 @@ TEST(CombatStartJump, APlayerWhoKeepsJumpingAfterPayingLetsTheStartPhaseRun) {
         for (bool in_the_air : {false, true}) {
             for (int n = 1; n <= 4; ++n) {
                 const std::string name = key + " special " + std::to_string(n) + (in_the_air ? " in the air" : "");
-                Duel d({.player = key, .enemy = key, .enemy_control = 1});
+                Duel d({.player = key, .enemy = key});
+                d.hand_computer_control();
                 Fighter& a = *d.p();
                 Fighter& v = *d.e();
                 if (in_the_air) {

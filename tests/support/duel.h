@@ -34,9 +34,6 @@ public:
         int training = 1;
         // Step through both intros and hand over control at construction.
         bool intro_done = true;
-        // The computer's control once the intros are over (its decisions stay off in
-        // training either way).
-        int enemy_control = 0;
         // How start_special starts a special.
         // The player's keys are back/forward of where the opponent stands; when false they
         // are typed as if the opponent stood to the right.
@@ -55,15 +52,20 @@ public:
     game::Fighter& side(game::Side s) { return s == game::Side::player ? *p() : *e(); }
 
     // Steps until both intros have ended, then hands over control as the match controller
-    // does; the computer gets Options::enemy_control.
+    // does, but leaves the computer without it, so that the test alone acts on it (its
+    // decisions act only with control).
     void until_control() {
         step();
         for (int i = 0; i < kIntroSteps && !(p()->start == 1 && e()->start == 1); ++i) step();
         g().start = 1;
         p()->start = e()->start = 0;
         p()->control = 1;
-        e()->control = options_.enemy_control;
+        e()->control = 0;
     }
+
+    // Gives the computer its control, as the match controller does once the intros are over
+    // (in training its decisions stay off all the same).
+    void hand_computer_control() { e()->control = 1; }
 
     // Puts the computer fighter `gap_px` px of box gap to the right of the player, as if it
     // had stood there (its previous x too, so that no movement is seen), and steps once.

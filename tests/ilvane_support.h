@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of ilvane's tests: a stage fight of any two keys (see tests/support/duel.h),
-// specials typed as if the opponent stood to the right, and ilvane's effect objects.
+// Helpers of ilvane's tests: a stage fight of any two keys (see tests/support/duel.h), and
+// ilvane's effect objects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -10,8 +10,7 @@ namespace ilvane_test {
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "ilvane", const std::string& enemy = "ilvane", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
-                                 .keys_follow_opponent = false}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's effects of the specials (leaves and the bird apart).
     int effects(game::Side s) {

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of qorran's tests: a stage fight of any two keys (see tests/support/duel.h),
-// specials typed as if the opponent stood to the right, and qorran's effects.
+// Helpers of qorran's tests: a stage fight of any two keys (see tests/support/duel.h), and
+// qorran's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -14,8 +14,7 @@ inline const char* const kEffectKinds[] = {"qorran_earth_shake", "qorran_dromble
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "qorran", const std::string& enemy = "qorran", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
-                                 .keys_follow_opponent = false}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's qorran effects and palm circles.
     int effects(game::Side s) { return count_effects(s, kEffectKinds); }

@@ -1,6 +1,5 @@
 #pragma once
-// Helpers of sorvel's tests: a stage fight (see tests/support/duel.h), specials typed as
-// if the opponent stood to the right, and sorvel's effects.
+// Helpers of sorvel's tests: a stage fight (see tests/support/duel.h), and sorvel's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -16,8 +15,7 @@ inline const char* const kEffectKinds[] = {
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "sorvel", const std::string& enemy = "sorvel", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
-                                 .keys_follow_opponent = false}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's sorvel effects.
     int effects(game::Side s) { return count_effects(s, kEffectKinds); }

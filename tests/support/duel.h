@@ -34,10 +34,6 @@ public:
         int training = 1;
         // Step through both intros and hand over control at construction.
         bool intro_done = true;
-        // How start_special starts a special.
-        // The player's keys are back/forward of where the opponent stands; when false they
-        // are typed as if the opponent stood to the right.
-        bool keys_follow_opponent = true;
         // The player is put back where it stood (and stopped) before the attack key, so the
         // arrows' walk or dash does not move it.
         bool keep_player_x = false;
@@ -99,7 +95,7 @@ public:
     void start_special(game::Side s, int n) {
         if (s == game::Side::player) {
             const double x = p()->x;
-            type(special_keys(n, !options_.keys_follow_opponent || e()->x > p()->x));
+            type(special_keys(n, e()->x > p()->x));
             if (options_.keep_player_x) {
                 p()->x = p()->xprevious = x;
                 p()->xspeed = p()->dash = 0;

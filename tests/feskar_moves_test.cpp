@@ -79,7 +79,7 @@ TEST(FeskarSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         v.control = 1;
         d.g().color = kGrey;
         const double cha = a.cha;
-        d.start_special(c.side, c.special);
+        d.start_special_in_place(c.side, c.special);
         EXPECT_DOUBLE_EQ(a.cha, cha - game::kSpecialCost[c.special]);
         EXPECT_EQ(v.control, c.takes_control ? 0 : 1);
         const Seen seen = run_out(d, c.side);
@@ -113,7 +113,7 @@ TEST(FeskarSpecials, RushFromAfarPlacesThePlayerAndRunsTheComputer) {
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
         const std::string hitbox = s == Side::player ? "player_special_hitbox" : "enemy_special_hitbox";
-        d.start_special(s, 2);
+        d.start_special_in_place(s, 2);
         while (a.flags.at("special_2_2") == 0) d.step();
         if (s == Side::player) {
             EXPECT_DOUBLE_EQ(a.x, v.x - 35 * a.facing());
@@ -154,7 +154,7 @@ TEST(FeskarSpecials, BladeIsAsLongAsTheGapWhenMadeAndTheTipFells) {
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
         const std::string pre = s == Side::player ? "player_feskar_" : "enemy_feskar_";
-        d.start_special(s, 3);
+        d.start_special_in_place(s, 3);
         while (!d.exists(pre + "sword_1")) d.step();
         eng::Instance& blade = *d.first(pre + "sword_1");
         eng::Instance& tip = *d.first(pre + "sword_2");
@@ -192,7 +192,7 @@ TEST(FeskarSpecials, SwordStartedWhileTouchingMakesNoBlade) {
     d.place_enemy_ahead(0);
     Fighter& a = *d.p();
     Fighter& v = *d.e();
-    d.start_special(Side::player, 3);
+    d.start_special_in_place(Side::player, 3);
     while (a.flags.at("special_3_1") == 0) d.step();
     EXPECT_TRUE(d.exists("player_feskar_sword_2"));
     bool blade = false;
@@ -219,7 +219,7 @@ TEST(FeskarSpecials, GiantSnakesBiteFromTheirSeventhStepAndLeaveASmoke) {
         const std::string pre = s == Side::player ? "player_" : "enemy_";
         d.g().special_alpha = 0.25;
         v.alpha = 0.5;
-        d.start_special(s, 4);
+        d.start_special_in_place(s, 4);
         while (!d.exists(pre + "feskar_big_snake_2")) d.step();
         EXPECT_NEAR(d.g().special_alpha, 0.35, 1e-9);
         eng::Instance& snake = *d.first(pre + "feskar_big_snake_1");
@@ -254,7 +254,7 @@ TEST(FeskarSpecials, DefeatInTheMiddleOfASpecialEndsItsFigures) {
             d.place_enemy_ahead(60);
             Fighter& a = d.side(s);
             Fighter& v = d.side(game::other(s));
-            d.start_special(s, n);
+            d.start_special_in_place(s, n);
             while (d.effects(s) < 2) d.step();
             d.step(8);
             a.defeat = 1;

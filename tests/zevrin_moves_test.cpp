@@ -90,7 +90,7 @@ TEST(ZevrinSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         v.control = 1;
         d.g().color = kGrey;
         const double cha = a.cha;
-        d.start_special(c.side, c.special);
+        d.start_special_in_place(c.side, c.special);
         EXPECT_DOUBLE_EQ(a.cha, cha - game::kSpecialCost[c.special]);
         EXPECT_EQ(v.control, c.takes_control ? 0 : 1);
         const Seen seen = run_out(d, c.side);
@@ -136,7 +136,7 @@ TEST(ZevrinSpecials, SpikesFellTheOpponentAfterZevrinIsFree) {
         d.place_enemy_ahead(20);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 1);
+        d.start_special_in_place(s, 1);
         until_flag(d, a, "special_1_1");
         eng::Instance* spikes = d.first(pre(s) + "zevrin_brivel");
         eng::Instance* crack = d.first(pre(s) + "zevrin_earth_shake");
@@ -176,7 +176,7 @@ TEST(ZevrinSpecials, RushRunsInLocksOnAndStrikesEveryStep) {
         d.place_enemy_ahead(300);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 2);
+        d.start_special_in_place(s, 2);
         ASSERT_EQ(a.special_2, 1);
         EXPECT_EQ(a.special_true, 0) << "the start does not stage";
         until_flag(d, a, "special_2_1");
@@ -219,7 +219,7 @@ TEST(ZevrinSpecials, RushAgainstAnOpponentInTheAirCostsNothing) {
         d.place_enemy_ahead(20);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 2);
+        d.start_special_in_place(s, 2);
         until_flag(d, a, "special_2_1");
         int steps = 0;
         while (d.running(s) && steps < 200) {
@@ -243,7 +243,7 @@ TEST(ZevrinSpecials, FireBlastOutlivesTheMoveAndTheSourceEndsWithIt) {
         d.place_enemy_ahead(60);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 3);
+        d.start_special_in_place(s, 3);
         until_flag(d, a, "special_3_1");
         eng::Instance* blast = d.first(pre(s) + "zevrin_mulven_fennet_oskren");
         eng::Instance* source = d.first(pre(s) + "zevrin_mulven_damage");
@@ -273,7 +273,7 @@ TEST(ZevrinSpecials, MeteorTimeline) {
         d.place_enemy_ahead(60);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 4);
+        d.start_special_in_place(s, 4);
         EXPECT_TRUE(d.exists(pre(s) + "zevrin_galvorn_3"));
         EXPECT_TRUE(d.exists(pre(s) + "zevrin_galvorn_4"));
         until_flag(d, a, "special_4_1");
@@ -331,7 +331,7 @@ TEST(ZevrinSpecials, MeteorOverAnOpponentInTheAir) {
     d.place_enemy_ahead(60);
     Fighter& a = *d.p();
     Fighter& v = *d.e();
-    d.start_special(Side::player, 4);
+    d.start_special_in_place(Side::player, 4);
     until_flag(d, a, "special_4_2");
     while (!d.exists("player_zevrin_meteor")) {
         v.y = a.y - 100;
@@ -360,7 +360,7 @@ TEST(ZevrinSpecials, DefeatInTheMiddleOfASpecialClearsWhatItRaised) {
             d.place_enemy_ahead(60);
             Fighter& a = d.side(s);
             Fighter& v = d.side(game::other(s));
-            d.start_special(s, c.special);
+            d.start_special_in_place(s, c.special);
             until_flag(d, a, c.phase);
             d.step(c.special == 4 ? 30 : 3);
             a.defeat = 1;

@@ -34,12 +34,9 @@ public:
         int training = 1;
         // Step through both intros and hand over control at construction.
         bool intro_done = true;
-        // The player is put back where it stood (and stopped) before the attack key, so the
-        // arrows' walk or dash does not move it.
-        bool keep_player_x = false;
     };
 
-    explicit Duel(const Options& o) : GameWorld(setup(o)), options_(o) {
+    explicit Duel(const Options& o) : GameWorld(setup(o)) {
         if (o.intro_done) until_control();
     }
 
@@ -91,20 +88,11 @@ public:
         return keys[n];
     }
     // Starts special n on a side and runs the step of the payment: the player types its
-    // keys and presses Z; the computer pays as its movement function does.
-    void start_special(game::Side s, int n) {
-        if (s == game::Side::player) {
-            const double x = p()->x;
-            type(special_keys(n, e()->x > p()->x));
-            if (options_.keep_player_x) {
-                p()->x = p()->xprevious = x;
-                p()->xspeed = p()->dash = 0;
-            }
-            press(game::kKeyZ);
-            return;
-        }
-        pay_on_computer(n);
-    }
+    // keys and presses Z; the computer pays by the game's own start of its specials.
+    void start_special(game::Side s, int n) { begin_special(s, n, false); }
+    // As start_special, with the player put back where it stood (and stopped) before the
+    // attack key, so that the walk or dash of the special's arrows does not move it.
+    void start_special_in_place(game::Side s, int n) { begin_special(s, n, true); }
     // The computer's side of a special: the game's own start of a computer special, at the
     // cost its movement function pays; then one step.
     void pay_on_computer(int n) {
@@ -169,6 +157,19 @@ public:
     bool playing(const std::string& sound) { return w().sound().is_playing(w().assets().sound(sound)); }
 
 private:
+    void begin_special(game::Side s, int n, bool in_place) {
+        if (s == game::Side::enemy) {
+            pay_on_computer(n);
+            return;
+        }
+        const double x = p()->x;
+        type(special_keys(n, e()->x > p()->x));
+        if (in_place) {
+            p()->x = p()->xprevious = x;
+            p()->xspeed = p()->dash = 0;
+        }
+        press(game::kKeyZ);
+    }
     template <typename List>
     int logged(const List& list, const std::string& sound) {
         const eng::SoundId id = w().assets().sound(sound);
@@ -182,7 +183,6 @@ private:
         return s;
     }
 
-    Options options_;
 };
 
 }  // namespace testing_support

@@ -6,11 +6,11 @@
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
 #include "game/globals.h"
-#include "tests/combat_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using combat_test::Duel;
+using testing_support::Duel;
 using game::Fighter;
 using game::Side;
 

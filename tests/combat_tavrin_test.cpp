@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/globals.h"
-#include "tests/combat_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using combat_test::Duel;
+using testing_support::Duel;
 using game::Side;
 
 // Starts special n: the player keys it; the computer side is started as its decisions

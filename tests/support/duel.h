@@ -1,11 +1,10 @@
 #pragma once
-// A stage fight of any two characters for the character tests: both intros stepped
-// through, control handed over as the match controller does but kept from the computer
-// so that the test alone acts on it, the fighters placed, keys typed, sounds and effect
-// instances counted and specials started on either side.
-//
-// Where the character tests want different behaviour from one helper, the choice is an
-// option of the fixture (see Options), set once by the character's own fixture.
+// A stage fight of any two characters, the one fixture of the fight tests (fighter core,
+// combat, computer opponent, every character): both intros stepped through and control
+// handed over as the match controller does, but kept from the computer so that the test
+// alone acts on it (or nothing stepped, for the tests that run the start themselves); the
+// fighters placed, keys typed, specials paid on either side by the game's own code, and
+// sounds and effect instances counted.
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "ai/ai.h"
 #include "ai/ai_profile.h"
+#include "core/combat/hitbox.h"
 #include "core/combat/hooks.h"
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
@@ -36,6 +36,7 @@ public:
         bool intro_done = true;
     };
 
+    Duel() : Duel(Options{}) {}
     explicit Duel(const Options& o) : GameWorld(setup(o)) {
         if (o.intro_done) until_control();
     }
@@ -46,14 +47,45 @@ public:
 
     // Steps until both intros have ended, then hands over control as the match controller
     // does, but leaves the computer without it, so that the test alone acts on it (its
-    // decisions act only with control).
-    void until_control() {
+    // decisions act only with control). Pass false to let the controller's own handover
+    // run (one step more) and the computer decide.
+    void until_control(bool freeze_computer = true) {
         step();
         for (int i = 0; i < kIntroSteps && !(p()->start == 1 && e()->start == 1); ++i) step();
+        if (!freeze_computer) {
+            step();
+            return;
+        }
         g().start = 1;
         p()->start = e()->start = 0;
         p()->control = 1;
         e()->control = 0;
+    }
+    // Steps until both fighters have control, as the match controller gives it, keeping
+    // the computer from deciding or guarding meanwhile (its decision and cool-down timers
+    // held up); false when that took more than `limit` steps.
+    bool until_both_have_control(int limit = 200) {
+        for (int i = 0; i < limit; ++i) {
+            if (p()->control == 1 && e()->control == 1) return true;
+            e()->timer[10] = e()->timer[11] = 1000;
+            step();
+        }
+        return false;
+    }
+    // Undoes what the computer's first decisions started outside training and takes its
+    // control back, so that the test alone acts on it; the player keeps control.
+    void calm_enemy() {
+        game::Fighter* f = e();
+        f->control = 0;
+        f->special_1 = f->special_2 = f->special_3 = f->special_4 = 0;
+        for (int i = 0; i < f->flags.size(); ++i) f->flags[i] = 0;
+        f->special_true = f->cam_shake = 0;
+        f->fall = f->hurt = f->combo = f->block = f->chakra_charge = 0;
+        f->can_hurt = f->can_att = 1;
+        f->xspeed = f->yspeed = 0;
+        for (double& t : f->timer) t = -1;
+        p()->control = 1;
+        g().special_alpha = 0;
     }
 
     // Gives the computer its control, as the match controller does once the intros are over
@@ -67,11 +99,32 @@ public:
         e()->x = e()->xprevious = p()->x + width + gap_px;
         step();
     }
+    // Both fighters stand on the floor with control, the player at x 300 left of the
+    // computer at the given box gap; the computer faces the player. Nothing is stepped.
+    void stand_at_gap(double gap_px) {
+        const double width = p()->box().right - p()->box().left;
+        p()->x = 300;
+        e()->x = 300 + width + gap_px;
+        for (game::Fighter* f : {p(), e()}) {
+            f->ground = 1;
+            f->control = 1;
+            f->xspeed = f->yspeed = 0;
+            f->intro = 0;
+        }
+        p()->set_facing(1);
+        e()->set_facing(-1);
+    }
     // Box gap between the fighters.
     double gap() { return w().distance(*p(), w().type("enemy_pa")); }
 
     // Presses and releases a key: down in the next step, up in the one after.
     void press(int code) { tap_key(code); }
+    // Holds a key for n steps, then releases it (the release reaches the next step).
+    void hold(int code, int n) {
+        key_down(code);
+        step(n);
+        key_up(code);
+    }
     // Types a direction text ("sa", "ssd" ...) one key per step; w (or any other letter) is up.
     void type(const std::string& letters) {
         for (char c : letters) press(code_of(c));
@@ -155,6 +208,19 @@ public:
     int stopped(const std::string& sound) { return logged(w().sound().stopped(), sound); }
     bool started_sound(const std::string& sound) { return started(sound) > 0; }
     bool playing(const std::string& sound) { return w().sound().is_playing(w().assets().sound(sound)); }
+    // The sounds started so far in the current step; with started_since(), the sounds a
+    // direct call of a decision function starts.
+    size_t sound_mark() { return w().sound().started().size(); }
+    int started_since(size_t mark, const std::string& sound) {
+        const eng::SoundId id = w().assets().sound(sound);
+        const auto& s = w().sound().started();
+        return static_cast<int>(std::count(s.begin() + static_cast<long>(mark), s.end(), id));
+    }
+    int started_since(size_t mark) { return static_cast<int>(w().sound().started().size() - mark); }
+
+    // A fighter's named flag.
+    double& pflag(const std::string& name) { return p()->flags.at(name); }
+    double& eflag(const std::string& name) { return e()->flags.at(name); }
 
 private:
     void begin_special(game::Side s, int n, bool in_place) {
@@ -182,7 +248,6 @@ private:
         s.training = o.training;
         return s;
     }
-
 };
 
 }  // namespace testing_support

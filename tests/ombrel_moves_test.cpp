@@ -6,6 +6,7 @@
 
 #include "game/globals.h"
 #include "tests/ombrel_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -25,21 +26,10 @@ struct MoveRun {
 
 // Steps until the attacker's special and its effects are over (at most `limit` steps).
 MoveRun run_out(OmbrelFight& d, Side s, int limit = 300) {
-    MoveRun r;
-    game::Fighter& a = d.side(s);
-    game::Fighter& v = d.side(game::other(s));
-    r.min_control = v.control;
-    while ((OmbrelFight::staged(a) || d.effects_alive(s)) && r.steps < limit) {
-        d.step();
-        ++r.steps;
-        if (a.special_true == 1) {
-            r.staged_seen = true;
-            r.dimmed_black = r.dimmed_black && d.g().color == 0;
-        }
-        r.shook = r.shook || a.cam_shake == 1;
-        r.min_control = std::min(r.min_control, v.control);
-    }
-    return r;
+    testing_support::SpecialRun seen;
+    const game::Fighter& a = d.side(s);
+    testing_support::run_special_out(d, s, seen, [&] { return OmbrelFight::staged(a) || d.effects_alive(s); }, limit);
+    return {seen.steps, seen.staged, !seen.dimmed_other, seen.shook, seen.min_victim_control};
 }
 
 TEST(OmbrelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {

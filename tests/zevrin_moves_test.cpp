@@ -10,6 +10,7 @@
 #include "core/anim.h"
 #include "game/globals.h"
 #include "tests/zevrin_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -22,41 +23,22 @@ constexpr int kGrey = 8421504;
 
 std::string pre(Side s) { return s == Side::player ? "player_" : "enemy_"; }
 
-struct Seen {
-    int steps = 0;
-    double min_alpha = 1, max_alpha = 0;  // special_alpha while staged
-    int tint_colour = -1;                 // special_color while the tint was up
-    bool staged = false;                  // special_true was 1 at some step
-    bool victim_freed = false;            // the victim had control while the special was staged
-    bool shook = false;
+struct Seen : testing_support::SpecialRun {
     int meteors = 0, parts = 0, sources = 0;  // meteors burst, fragments made, damage sources laid
 };
 
 // Steps until nothing of the side's special is left (at most `limit` steps).
 Seen run_out(Duel& d, Side s, int limit = 400) {
     Seen seen;
-    Fighter& a = d.side(s);
-    Fighter& victim = d.side(game::other(s));
     int sources_before = 0;
-    while (d.running(s) && seen.steps < limit) {
-        d.step(), ++seen.steps;
-        if (a.special_true == 1) {
-            seen.staged = true;
-            seen.min_alpha = std::min(seen.min_alpha, d.g().special_alpha);
-        }
-        if (d.g().special_alpha > seen.max_alpha) {
-            seen.max_alpha = d.g().special_alpha;
-            seen.tint_colour = d.g().special_color;
-        }
-        seen.shook = seen.shook || a.cam_shake == 1;
-        if (a.special_true == 1 && victim.control == 1) seen.victim_freed = true;
+    testing_support::run_special_out(d, s, seen, [&] { return d.running(s); }, limit, [&] {
         // Each burst plays the meteor's sound once and each fragment its own.
         seen.meteors += d.started("snd_zevrin_meteor_1");
         seen.parts += d.started("snd_zevrin_meteor_2");
         const int sources = d.count(pre(s) + "hadrel_vekt_dmg");
         seen.sources += std::max(0, sources - sources_before);
         sources_before = sources;
-    }
+    });
     return seen;
 }
 

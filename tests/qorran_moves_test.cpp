@@ -308,7 +308,7 @@ TEST(QorranSpecials, RunInFromAFallFacingAwayStillReachesTheOpponent) {
     Fighter& a = d.side(Side::player);
     a.fall = 1;  // knocked down: the frame no longer turns it toward the opponent
     a.xscale = -1;
-    game::pay_special(a, 3, game::kSpecialCost[3]);
+    d.pay(Side::player, 3);
     double nearest = d.gap();
     for (int i = 0; i < 30 && game::flag(a, "special_3") == 1; ++i) {
         d.step();

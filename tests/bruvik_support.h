@@ -15,10 +15,6 @@ public:
                          bool intro_done = true)
         : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
-    // Starts special n and runs the step of the payment: the player by its keys and the
-    // attack key; the computer as its movement function does.
-    void start(Side s, int n) { start_special(s, n); }
-
     bool effects_alive(Side s) {
         return count_effects(s, {"bruvik_dogs", "bruvik_wolf", "bruvik_yelvor", "bruvik_damage"}) > 0;
     }

@@ -16,10 +16,6 @@ public:
                          bool intro_done = true)
         : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
-    // Starts special n: the player by its keys and the attack key; the computer as its
-    // movement function does.
-    void start(Side s, int n) { start_special(s, n); }
-
     // Any of drumel's effects of the side alive.
     bool effects_alive(Side s) {
         return count_effects(s, {"drumel_mulven", "drumel_brelloc", "drumel_halvorn", "drumel_raven"}) > 0;

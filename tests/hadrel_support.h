@@ -21,11 +21,6 @@ public:
                          bool intro_done = true)
         : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
-    // Starts special n: the player by its keys and the attack key (the paid step is the
-    // step of the attack key); the computer as its movement function does, its special
-    // sound included, followed by one step.
-    void start(Side s, int n) { start_special(s, n); }
-
     int effects_alive(Side s) { return count_effects(s, kEffects); }
     // A staged special or one of its phases still running: hadrel's phase flags only
     // (each must exist).

@@ -58,7 +58,7 @@ TEST(OmbrelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         game::Fighter& v = d.side(game::other(c.side));
         EXPECT_EQ(d.g().special_color, kBlue);
         a.hp = a.hp_damage = 50000;
-        d.start(c.side, c.special);
+        d.start_special(c.side, c.special);
         EXPECT_EQ(a.cha, 10000 - game::kSpecialCost[c.special]);
         const MoveRun r = run_out(d, c.side);
         ASSERT_LT(r.steps, 300) << "the special never ended";
@@ -89,7 +89,7 @@ TEST(OmbrelSpecials, RushFromAfar) {
         d.place_enemy_ahead(300);
         game::Fighter& a = d.side(s);
         const char* hitbox = s == Side::player ? "player_special_hitbox" : "enemy_special_hitbox";
-        d.start(s, 2);
+        d.start_special(s, 2);
         while (a.flags.at("special_2_2") == 0) d.step();
         if (s == Side::player) {
             EXPECT_LT(d.gap(), 35);
@@ -111,7 +111,7 @@ TEST(OmbrelSpecials, RushFromAfar) {
 TEST(OmbrelSpecials, RushRefusedUntilItEnds) {
     OmbrelFight d;
     d.place_enemy_ahead(10);
-    d.start(Side::player, 2);
+    d.start_special(Side::player, 2);
     game::Fighter& p = *d.p();
     int tries = 0;
     while (OmbrelFight::staged(p)) {
@@ -134,7 +134,7 @@ TEST(OmbrelSpecials, HealAtFullHealthAndItsTint) {
         SCOPED_TRACE(int(s));
         OmbrelFight d;
         game::Fighter& a = d.side(s);
-        d.start(s, 4);
+        d.start_special(s, 4);
         while (a.flags.at("special_4_1") == 0) {
             EXPECT_EQ(d.g().special_alpha, 0);
             d.step();
@@ -162,7 +162,7 @@ TEST(OmbrelSpecials, RushHeldInTheAirPastItsTimerStillEnds) {
     OmbrelFight d;
     d.place_enemy_ahead(10);
     game::Fighter& e = *d.e();
-    d.start(Side::enemy, 2);
+    d.start_special(Side::enemy, 2);
     while (e.flags.at("special_2_1") == 0) d.step();
     e.y -= 200;  // some 14 steps of falling: timer 5 runs out in the air
     e.ground = 0;

@@ -18,10 +18,6 @@ public:
         if (intro_done) hand_computer_control();
     }
 
-    // Starts special n: the player by its keys and the attack key; the computer as its
-    // movement function does.
-    void start(Side s, int n) { start_special(s, n); }
-
     bool effects_alive(Side s) {
         return count_effects(s, {"ombrel_earth_shake", "ombrel_earth_shake_1", "ombrel_earth_shake_2"}) > 0;
     }

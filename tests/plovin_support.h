@@ -33,10 +33,6 @@ public:
         e()->x = p()->x + (e()->x > p()->x ? 1 : -1) * (width + gap_px);
     }
 
-    // Starts special n and runs the step of the payment: the player by its keys and the
-    // attack key; the computer as its movement function does.
-    void start(Side s, int n) { start_special(s, n); }
-
     bool effects_alive(Side s) { return count_effects(s, kKinds) > 0; }
     // A staged special or one of its phases still running: only the special_ flags count,
     // and not the teleport latch.

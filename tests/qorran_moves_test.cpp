@@ -201,12 +201,12 @@ TEST(QorranSpecials, RotationImpactSoundRepeatsWhileTheOpponentStaggers) {
     for (int i = 0; i < 4; ++i) {
         v.hurt = 3;
         d.step();
-        EXPECT_EQ(d.started_count("snd_qorran_special_1_3"), 1) << "step " << i;
+        EXPECT_EQ(d.started("snd_qorran_special_1_3"), 1) << "step " << i;
     }
     v.hurt = 0;
     v.timer[6] = -1;
     d.step();
-    EXPECT_EQ(d.started_count("snd_qorran_special_1_3"), 0);
+    EXPECT_EQ(d.started("snd_qorran_special_1_3"), 0);
 }
 
 // The air palm strikes at the opponent's x at the caster's height for five steps; the
@@ -330,11 +330,11 @@ TEST(QorranSpecials, BarrageStrikesEveryStepOfItsPhase) {
         d.start_special(s, 4);
         while (a.flags.at("special_4_3") == 0) d.step();
         int steps = 1, strikes = hitbox_steps(d, s, game::HitKind::special);
-        int swings = d.started_count("snd_tavrin_combo");
+        int swings = d.started("snd_tavrin_combo");
         while (a.flags.at("special_4_4") == 0) {
             d.step(), ++steps;
             strikes += hitbox_steps(d, s, game::HitKind::special);
-            swings += d.started_count("snd_tavrin_combo");
+            swings += d.started("snd_tavrin_combo");
             EXPECT_DOUBLE_EQ(a.x, v.x - 35 * a.facing());
         }
         EXPECT_EQ(steps, 151);

@@ -304,7 +304,7 @@ TEST(SorvelSpecials, DomeStrikesEveryStepAndTheSwingSoundRepeats) {
         int swings = 0, phase_steps = 0, strikes = 0;
         while (a.flags.at("special_4_3") == 1) {
             d.step(), ++phase_steps;
-            swings += d.started_count("snd_tavrin_combo");
+            swings += d.started("snd_tavrin_combo");
             if (eng::Instance* h = d.first(pre + "special_hitbox")) {
                 ++strikes;
                 EXPECT_DOUBLE_EQ(h->x, v.x);

@@ -65,7 +65,7 @@ TEST(SorvelPoses, VictoryHoldsOnceTheLoserIsOut) {
                 l.hp = loser_hp;
                 l.control = 0;
                 d.step();
-                voices += d.started_count("snd_sorvel_victory");
+                voices += d.started("snd_sorvel_victory");
                 if (i > 15) {
                     held = held || (game::at_frame(f, 186) && f.animation_speed == 0);
                     looped = looped || f.animation_current < 185;

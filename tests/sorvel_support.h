@@ -21,7 +21,6 @@ public:
     int effects(game::Side s) { return count_effects(s, kEffectKinds); }
     // A special of the side still runs: a start or phase flag, the staged state or an effect.
     bool running(game::Side s) { return staged(side(s)) || effects(s) > 0; }
-    int started_count(const std::string& name) { return started(name); }
 };
 
 }  // namespace sorvel_test

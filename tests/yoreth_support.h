@@ -21,10 +21,6 @@ public:
                          bool intro_done = true)
         : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
-    // Starts special n: the player by its keys and the attack key; the computer as its
-    // movement function does.
-    void start(Side s, int n) { start_special(s, n); }
-
     int effects_alive(Side s) { return count_effects(s, kEffects); }
 };
 

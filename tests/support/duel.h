@@ -92,13 +92,15 @@ public:
     // (in training its decisions stay off all the same).
     void hand_computer_control() { e()->control = 1; }
 
-    // Puts the computer fighter `gap_px` px of box gap to the right of the player, as if it
-    // had stood there (its previous x too, so that no movement is seen), and steps once.
-    void place_enemy_ahead(double gap_px) {
+    // Puts the computer fighter `gap_px` px of box gap to the right of the player (or to
+    // its left), as if it had stood there (its previous x too, so that no movement is
+    // seen), and steps once.
+    void place_enemy(double gap_px, bool right = true) {
         const double width = p()->box().right - p()->box().left;
-        e()->x = e()->xprevious = p()->x + width + gap_px;
+        e()->x = e()->xprevious = p()->x + (right ? 1 : -1) * (width + gap_px);
         step();
     }
+    void place_enemy_ahead(double gap_px) { place_enemy(gap_px, true); }
     // Both fighters stand on the floor with control, the player at x 300 left of the
     // computer at the given box gap; the computer faces the player. Nothing is stepped.
     void stand_at_gap(double gap_px) {

@@ -14,8 +14,12 @@ using testing_support::Duel;
 using game::Fighter;
 using game::Side;
 
-Fighter& caster(Duel& d, Side s) { return d.side(s); }
-Fighter& target(Duel& d, Side s) { return d.side(game::other(s)); }
+Fighter& caster(Duel& d, Side s) { return s == Side::player ? *d.p() : *d.e(); }
+Fighter& target(Duel& d, Side s) { return s == Side::player ? *d.e() : *d.p(); }
+
+// Pays special n by the game's own payment of the side: the key handler's or the
+// computer's special start.
+void pay(Duel& d, Side s, int n) { d.pay(s, n); }
 
 // Steps until the side's smoke appears (at most `limit` steps); answers whether it did.
 bool until_smoke(Duel& d, Side s, int limit = 40) {
@@ -56,9 +60,9 @@ TEST(CombatStartFlags, AJumpPressedDuringTheClonesStartPhaseWaitsForTheSmoke) {
 TEST(CombatStartFlags, ComputersOrbRushClearedByItsClonesSmokeGivesThePlayerControlBack) {
     Duel d;
     Fighter& a = *d.e();
-    d.pay(Side::enemy, 1);
+    pay(d, Side::enemy, 1);
     d.step(3);
-    d.pay(Side::enemy, 2);
+    pay(d, Side::enemy, 2);
     ASSERT_TRUE(until_smoke(d, Side::enemy));
     d.step();
     EXPECT_EQ(a.special_2, 0);
@@ -95,7 +99,7 @@ TEST(CombatStartFlags, WhatASmokeGivesBackAndWhatAnotherSpecialStillHolds) {
         d.place_enemy_ahead(300);
         Fighter& a = caster(d, c.side);
         Fighter& v = target(d, c.side);
-        for (int n : c.paid) d.pay(c.side, n);
+        for (int n : c.paid) pay(d, c.side, n);
         if (*c.running_phase) a.flags.at(c.running_phase) = 1;
         d.step(c.steps_before);
         ASSERT_EQ(v.control, 0);
@@ -110,8 +114,8 @@ TEST(CombatStartFlags, TheSpecialThatStillHoldsTheControlGivesItBackAtItsEnd) {
     Duel d;
     d.place_enemy_ahead(300);
     Fighter& a = *d.p();
-    d.pay(Side::player, 2);
-    d.pay(Side::player, 3);
+    pay(d, Side::player, 2);
+    pay(d, Side::player, 3);
     d.w().create("player_smoke", a.x, a.y - 10);
     d.step();
     EXPECT_EQ(d.e()->control, 0);
@@ -136,7 +140,7 @@ TEST(CombatStartFlags, WhatTheDroppedStartPhaseRaisedIsLifted) {
         Duel d;
         d.place_enemy_ahead(300);
         Fighter& a = caster(d, c.side);
-        d.pay(c.side, c.special);
+        pay(d, c.side, c.special);
         d.step(3);
         ASSERT_EQ(a.can_att, 0);
         ASSERT_TRUE(a.special_true == 1 || a.cam_shake == 1 || c.special == 2);
@@ -154,7 +158,7 @@ TEST(CombatStartFlags, WhatTheDroppedStartPhaseRaisedIsLifted) {
 TEST(CombatStartFlags, ADecidedMatchGivesNoControlBack) {
     Duel d;
     Fighter& a = *d.e();
-    d.pay(Side::enemy, 2);
+    pay(d, Side::enemy, 2);
     a.defeat = 1;
     d.p()->victory = 1;
     d.w().create("enemy_smoke", a.x, a.y - 10);

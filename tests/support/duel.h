@@ -148,16 +148,15 @@ public:
     // As start_special, with the player put back where it stood (and stopped) before the
     // attack key, so that the walk or dash of the special's arrows does not move it.
     void start_special_in_place(game::Side s, int n) { begin_special(s, n, true); }
-    // The computer's side of a special: the game's own start of a computer special, at the
-    // cost its movement function pays; then one step.
+    // The computer's side of start_special: its payment, then one step.
     void pay_on_computer(int n) {
         pay(game::Side::enemy, n);
         step();
     }
     // Pays special n on a side at once, by the game's own code and without a step: the
     // player's key handler reading the special's keys from its buffer, or the computer's
-    // start of a special.
-    // A payment the game refused (too little chakra, the special busy) fails the test.
+    // start of a special. A payment the game refuses (too little chakra, the special
+    // busy) fails the test.
     void pay(game::Side s, int n) {
         if (s == game::Side::player) {
             p()->special = special_keys(n, e()->x > p()->x);

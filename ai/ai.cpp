@@ -76,19 +76,6 @@ bool may_start(const Fighter& f, double cost) {
 
 bool player_up(const Fighter& pl) { return on(pl.ground) && eq(pl.fall, 0); }
 
-// Starts special n: its sound, the cool-down, the payment with the held chakra bar,
-// the start flag; a payment that takes the player's control (specials 2 to 4 on this
-// side) takes it, by the one rule the key handler follows too.
-void start_special(Fighter& f, Fighter& pl, int n, double cost) {
-    f.play("snd_special");
-    f.timer[kCooldownTimer] = f.world().random().whole(360);
-    pay_special(f, n, cost);  // chakra, the HUD drop timer, dropChakra, timer 3 = 30, the flag
-    f.xspeed = 0;
-    f.dash = 0;
-    if (payment_takes_control(f, n)) pl.control = 0;
-    f.chakra_charge = 0;
-}
-
 // Step 2: a decision, at random moments, only beyond the decision gap.
 void decide(Fighter& f, Fighter& pl, const AiMovement& m, double gap) {
     if (!gt(gap, kDecisionGap) || !lt(f.timer[kDecisionPaceTimer], 10)) return;
@@ -180,6 +167,19 @@ void guard(Fighter& f, double gap) {
 }
 
 }  // namespace
+
+// Starts special n: its sound, the cool-down, the payment with the held chakra bar,
+// the start flag; a payment that takes the player's control (specials 2 to 4 on this
+// side) takes it, by the one rule the key handler follows too.
+void start_special(Fighter& f, Fighter& pl, int n, double cost) {
+    f.play("snd_special");
+    f.timer[kCooldownTimer] = f.world().random().whole(360);
+    pay_special(f, n, cost);  // chakra, the HUD drop timer, dropChakra, timer 3 = 30, the flag
+    f.xspeed = 0;
+    f.dash = 0;
+    if (payment_takes_control(f, n)) pl.control = 0;
+    f.chakra_charge = 0;
+}
 
 void ai_attack(Fighter& f) {
     Fighter* pl = f.opponent();

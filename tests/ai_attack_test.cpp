@@ -12,16 +12,18 @@
 #include "ai/ai_profile.h"
 #include "core/character.h"
 #include "game/game.h"
-#include "tests/ai_support.h"
+#include "tests/support/draws.h"
+#include "tests/support/duel.h"
 
-using ai_test::Duel;
+using testing_support::Duel;
 using game::Fighter;
 
 namespace {
 
 // The computer stands `gap` px from the player, ready to swing.
 struct Swing : Duel {
-    explicit Swing(double gap = 10) {
+    explicit Swing(double gap = 10) : Duel({.training = 0, .intro_done = false}) {
+        step();  // the match controller makes both fighters
         stand_at_gap(gap);
         e()->can_att = 1;
         e()->timer[9] = -1;
@@ -142,7 +144,7 @@ TEST(AiAttack, PlayerAndCloneInReachInOneStepCanSwingTwice) {
     Fighter* e = s.e();
     s.w().create("tavrin_player_clone", e->x - 20, e->y);
     // Force rule A's draw of timer 9 below 10, so that rule B swings in the same call.
-    ASSERT_NE(ai_test::force_draws(s.w(), [](eng::Random& r) { return r.whole(60) < 10; }), 0u);
+    ASSERT_NE(testing_support::force_draws(s.w(), [](eng::Random& r) { return r.whole(60) < 10; }), 0u);
     game::ai_attack(*e);
     EXPECT_DOUBLE_EQ(e->combo, 2);
     EXPECT_DOUBLE_EQ(e->timer[0], 12);  // the later hit's duration
@@ -182,7 +184,8 @@ TEST(AiAttack, EachBuiltCharacterSwingsWithTheSoundsOfItsHits) {
     for (const std::string& key : game::roster_keys()) {
         (void)game::ai_profile(key);  // every roster key has its row
         const game::Character* ch = game::find_character(key);
-        if (!ch || !game::character_ready(gw.w(), key)) continue;
+        ASSERT_NE(ch, nullptr) << key;
+        ASSERT_TRUE(game::character_ready(gw.w(), key)) << key << " is not built";
         for (size_t hit = 0; hit < 3; ++hit) EXPECT_EQ(ch->hits[hit].sounds, table.at(key)[hit]) << key << " hit " << hit + 1;
     }
 }

@@ -6,19 +6,21 @@
 #include "ai/ai.h"
 #include "ai/ai_profile.h"
 #include "tests/ai_random_input.h"
-#include "tests/ai_support.h"
+#include "tests/support/draws.h"
+#include "tests/support/duel.h"
 
-using ai_test::Duel;
+using testing_support::Duel;
 using game::Fighter;
 
 TEST(AiFight, SpecialOneOfTavrinAiBringsTheComputersClone) {
-    Duel d;
-    ASSERT_TRUE(d.until_control());
+    Duel d({.training = 0, .intro_done = false});
+    d.step();  // the match controller makes both fighters
+    ASSERT_TRUE(d.until_both_have_control());
     d.stand_at_gap(100);
     Fighter* e = d.e();
     e->timer[10] = e->timer[11] = -1;
     const auto& bag = game::ai_profile("tavrin").movement->bag;
-    ASSERT_NE(ai_test::force_draws(d.w(), [&](eng::Random& r) { return bag[r.whole(static_cast<int>(bag.size()) - 1)] == 4; }), 0u);
+    ASSERT_NE(testing_support::force_draws(d.w(), [&](eng::Random& r) { return bag[r.whole(static_cast<int>(bag.size()) - 1)] == 4; }), 0u);
     game::ai_movement(*e);
     ASSERT_EQ(e->special_1, 1);
     bool clone = false;

@@ -2,8 +2,6 @@
 // chosen gap, with the generator's next draws forced by its seed.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "ai/ai.h"
@@ -11,31 +9,23 @@
 #include "core/character.h"
 #include "core/combat/specials.h"
 #include "engine/num.h"
-#include "tests/ai_support.h"
+#include "game/game.h"
+#include "tests/support/draws.h"
+#include "tests/support/duel.h"
 
-using ai_test::Duel;
-using ai_test::force_draws;
+using testing_support::Duel;
+using testing_support::force_draws;
 using game::Fighter;
 
 namespace {
 
-// A stand-in fighter of another key with tavrin's frames, so that the decisions of that
-// key's movement set run on a real fighter before its own character exists.
-void ensure_character(eng::World& w, const std::string& key) {
-    if (w.find_type(game::ai_fighter_type_name(key)) != eng::kNone) return;
-    static std::map<std::string, std::unique_ptr<game::Character>> stand_ins;
-    auto& c = stand_ins[key];
-    if (!c) {
-        c = std::make_unique<game::Character>(game::tavrin_character());
-        c->key = key;
-    }
-    game::register_character(w, *c);
-}
-
 // A duel against `key` with the next bag pick forced to `pick`.
 struct Decision : Duel {
     explicit Decision(const std::string& key = "tavrin")
-        : Duel(key, 0, [key](eng::World& w) { ensure_character(w, key); }) {}
+        : Duel({.enemy = key, .training = 0, .intro_done = false}) {
+        EXPECT_TRUE(game::character_ready(w(), key)) << key << " is not built";
+        step();  // the match controller makes both fighters
+    }
     // Forces the next bag pick of the computer's set (and, when given, the next draw of
     // the player-down pick from 1, 2, 3).
     void force_pick(int pick, int fall_pick = 0) {
@@ -43,7 +33,7 @@ struct Decision : Duel {
         const bool decides = eng::gt(gap(), game::kDecisionGap) && eng::lt(e()->timer[10], 10);
         ASSERT_NE(force_draws(w(),
                               [&](eng::Random& r) {
-                                  if (pick && bag[static_cast<size_t>(ai_test::pick_index(r, static_cast<int>(bag.size())))] != pick)
+                                  if (pick && bag[static_cast<size_t>(testing_support::pick_index(r, static_cast<int>(bag.size())))] != pick)
                                       return false;
                                   if (!pick) (void)r.whole(static_cast<int>(bag.size()) - 1);
                                   if (decides) (void)r.whole(60);
@@ -202,7 +192,7 @@ TEST(AiMovement, WalksInOnAChargingPlayerFromAnyDistanceUnlessBusy) {
 
 TEST(AiMovement, WalksAcrossTheStageAtAPlayerWhoHoldsTheChargeKey) {
     Decision d;
-    ASSERT_TRUE(d.until_control());
+    ASSERT_TRUE(d.until_both_have_control());
     d.stand_at_gap(200);
     d.e()->timer[10] = 1000;  // no decisions: only the answer to the charge moves it
     d.p()->cha = 5000;
@@ -404,7 +394,7 @@ TEST(AiMovement, WalksInWhenStoppedBetweenSwingReachAndDecisionGap) {
 
 TEST(AiMovement, AGuardStoppedBetweenSwingReachAndDecisionGapEndsInASwing) {
     Decision d;
-    ASSERT_TRUE(d.until_control());
+    ASSERT_TRUE(d.until_both_have_control());
     d.stand_at_gap(22);
     Fighter* e = d.e();
     e->block = 1;

@@ -83,7 +83,7 @@ TEST(BruvikSpecials, EachFromPaymentToTheEndOnBothSides) {
             Fighter& v = d.side(game::other(s));
             v.control = 1;
             d.g().color = kGrey;
-            d.start(s, c.special);
+            d.start_special(s, c.special);
             const SpecialRun r = run_to_end(d, s, kGrey);
             EXPECT_EQ(r.steps, c.steps);
             EXPECT_DOUBLE_EQ(100000 - v.hp, c.hp_lost);
@@ -129,7 +129,7 @@ TEST(BruvikSpecials, LightningRushFromAfar) {
         d.place_enemy_ahead(300);
         Fighter& a = d.side(c.side);
         Fighter& v = d.side(game::other(c.side));
-        d.start(c.side, 2);
+        d.start_special(c.side, 2);
         int strikes = 0;
         bool stood_at_50 = true;
         while (BruvikFight::staged(a)) {
@@ -155,7 +155,7 @@ TEST(BruvikSpecials, LightningRushFromAfar) {
 TEST(BruvikSpecials, LightningRushMissesAnOpponentInTheAir) {
     BruvikFight d;
     d.place_enemy_ahead(20);
-    d.start(Side::player, 2);
+    d.start_special(Side::player, 2);
     while (BruvikFight::staged(*d.p())) {
         d.e()->y = 200;  // held high above the floor
         d.e()->yspeed = 0;
@@ -171,7 +171,7 @@ TEST(BruvikSpecials, LightningRushMissesAnOpponentInTheAir) {
 TEST(BruvikSpecials, ComputerChargeHeldPastTimerFiveStillEnds) {
     BruvikFight d;
     d.place_enemy_ahead(20);
-    d.start(Side::enemy, 2);
+    d.start_special(Side::enemy, 2);
     Fighter& a = *d.e();
     while (a.flags.at("special_2_1") == 0) d.step();
     a.y -= 300;  // thrown up: the charge waits for the ground
@@ -191,7 +191,7 @@ TEST(BruvikSpecials, DogAmbushStaysWhereTheOpponentStood) {
     d.place_enemy_ahead(20);
     Fighter& p = *d.p();
     Fighter& e = *d.e();
-    d.start(Side::player, 1);
+    d.start_special(Side::player, 1);
     while (d.count("player_bruvik_dogs") == 0) d.step();
     eng::Instance* dogs = d.first("player_bruvik_dogs");
     EXPECT_DOUBLE_EQ(dogs->x, e.x - 5 * p.facing());
@@ -223,7 +223,7 @@ TEST(BruvikSpecials, WolfSnapsWithinTenOrForty) {
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
         d.place_enemy_ahead(150);
-        d.start(s, 3);
+        d.start_special(s, 3);
         const std::string wolf = BruvikFight::effect(s, "bruvik_wolf");
         while (d.count(wolf) == 0) d.step();
         eng::Instance* w = d.first(wolf);
@@ -263,7 +263,7 @@ TEST(BruvikSpecials, WolfStrikesAnOpponentAtEveryGap) {
             Fighter& v = d.side(game::other(s));
             d.place_enemy_ahead(gap);
             ASSERT_NEAR(d.gap(), gap, 1e-9);
-            d.start(s, 3);
+            d.start_special(s, 3);
             const std::string wolf = BruvikFight::effect(s, "bruvik_wolf");
             for (int i = 0; i < 40 && d.count(wolf) == 0; ++i) d.step();
             ASSERT_EQ(d.count(wolf), 1);
@@ -290,7 +290,7 @@ TEST(BruvikSpecials, WolfThatMissesEndsOutsideTheRoom) {
     d.place_enemy_ahead(200);
     Fighter& p = *d.p();
     Fighter& e = *d.e();
-    d.start(Side::player, 3);
+    d.start_special(Side::player, 3);
     while (d.count("player_bruvik_wolf") == 0) d.step();
     e.x = p.x - 100;  // now behind bruvik, away from the wolf's run
     int steps = 0;
@@ -309,7 +309,7 @@ TEST(BruvikSpecials, WarpVortex) {
     d.place_enemy_ahead(20);
     Fighter& e = *d.e();
     d.g().special_alpha = 0.3;
-    d.start(Side::player, 4);
+    d.start_special(Side::player, 4);
     while (d.count("player_bruvik_yelvor") == 0) d.step();
     eng::Instance* v = d.first("player_bruvik_yelvor");
     EXPECT_DOUBLE_EQ(v->x, e.x);
@@ -340,7 +340,7 @@ TEST(BruvikSpecials, WarpCutShortByDefeat) {
     d.place_enemy_ahead(20);
     Fighter& p = *d.p();
     Fighter& e = *d.e();
-    d.start(Side::player, 4);
+    d.start_special(Side::player, 4);
     while (d.count("player_bruvik_yelvor") == 0) d.step();
     d.step(2);  // the vortex's second step
     p.defeat = 1;

@@ -13,12 +13,7 @@ class BruvikFight : public testing_support::Duel {
 public:
     explicit BruvikFight(const std::string& player = "bruvik", const std::string& enemy = "bruvik", int training = 1,
                          bool intro_done = true)
-        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
-                .place_sets_previous = false}) {}
-
-    // Starts special n and runs the step of the payment: the player by its keys and the
-    // attack key; the computer as its movement function does.
-    void start(Side s, int n) { start_special(s, n); }
+        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
     bool effects_alive(Side s) {
         return count_effects(s, {"bruvik_dogs", "bruvik_wolf", "bruvik_yelvor", "bruvik_damage"}) > 0;

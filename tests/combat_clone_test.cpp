@@ -5,11 +5,11 @@
 
 #include "core/clone.h"
 #include "game/globals.h"
-#include "tests/combat_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using combat_test::Duel;
+using testing_support::Duel;
 
 void key_clone(Duel& d) {
     d.type("sa");

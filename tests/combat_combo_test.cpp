@@ -4,11 +4,11 @@
 
 #include "core/fighter.h"
 #include "game/globals.h"
-#include "tests/combat_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using combat_test::Duel;
+using testing_support::Duel;
 using game::kKeyZ;
 
 TEST(CombatCombo, ThreeHitsAtTheirStepsStaggerAndKnockDown) {

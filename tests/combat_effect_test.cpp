@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/combat/special_effect.h"
-#include "tests/combat_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using combat_test::Duel;
+using testing_support::Duel;
 using game::EffectSpec;
 using game::HitKind;
 

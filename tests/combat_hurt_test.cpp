@@ -5,11 +5,11 @@
 #include "core/combat/hooks.h"
 #include "core/combat/hurt.h"
 #include "game/globals.h"
-#include "tests/combat_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using combat_test::Duel;
+using testing_support::Duel;
 using game::HitKind;
 using game::Hitbox;
 using game::Side;
@@ -102,7 +102,8 @@ TEST(CombatHurt, ThirdStaggerWhileGuardingDiffersByFighter) {
 
 TEST(CombatHurt, KnockOutFlightOutsideTrainingOnly) {
     for (int training : {0, 1}) {
-        Duel d(training);
+        Duel d({.training = training});
+        if (training == 0) d.calm_enemy();
         d.place_enemy_ahead(6);
         auto* e = d.e();
         e->hp = 1000;

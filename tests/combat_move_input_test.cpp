@@ -6,11 +6,11 @@
 #include "core/character.h"
 #include "engine/world.h"
 #include "game/globals.h"
-#include "tests/combat_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using combat_test::Duel;
+using testing_support::Duel;
 using game::kKeyUp;
 using game::kKeyZ;
 

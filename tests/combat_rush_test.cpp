@@ -26,16 +26,14 @@ using testing_support::Duel;
 
 // The caster lies on the ground looking away from the opponent, which stands `gap` px
 // beyond it: the player at the left of the stage facing left, the computer at the right
-// facing right. It then pays special n as the key handler or the decisions do.
+// facing right. It then pays special n by its side's own payment in the game.
 void lying_facing_away(Duel& d, Side s, int n, double gap) {
     d.place_enemy_ahead(gap);
     Fighter& a = d.side(s);
     a.fall = 1;  // knocked down: the frame no longer turns it toward the opponent
     a.timer[8] = 40;
     a.set_facing(s == Side::player ? -1 : 1);
-    game::pay_special(a, n, game::kSpecialCost[n]);
-    a.xspeed = 0;
-    d.side(game::other(s)).control = 0;
+    d.pay(s, n);
 }
 
 // A special of the fighter is under way: a start or phase flag, the staged state or the shake.
@@ -53,7 +51,7 @@ TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwayEndsAndGivesControlBack) {
         for (Side s : {Side::player, Side::enemy}) {
             for (int n = 2; n <= 4; ++n) {
                 SCOPED_TRACE(key + (s == Side::player ? " player" : " computer") + " special " + std::to_string(n));
-                Duel d({.player = key, .enemy = key, .intro_steps = 400});
+                Duel d({.player = key, .enemy = key});
                 lying_facing_away(d, s, n, 300);
                 Fighter& a = d.side(s);
                 int steps = 0;
@@ -97,9 +95,7 @@ void lying_facing_away_from(Duel& d, Side s, int n, double gap, Where where) {
     a.fall = 1;
     a.timer[8] = 40;
     a.set_facing(where == Where::right_wall ? -1 : 1);
-    game::pay_special(a, n, game::kSpecialCost[n]);
-    a.xspeed = 0;
-    if (game::payment_takes_control(a, n)) v.control = 0;
+    d.pay(s, n);
 }
 
 // Every special of every character on both sides, keyed lying down facing away from an
@@ -117,7 +113,8 @@ TEST(CombatRush, EverySpecialKeyedLyingDownFacingAwaySnapsOnItsOwnSideAndEnds) {
                         const std::string name = key + (s == Side::player ? " player" : " computer") + " special " +
                                                  std::to_string(n) + kWhere[int(where)] + " gap " +
                                                  std::to_string(int(gap));
-                        Duel d({.player = key, .enemy = key, .intro_steps = 400, .enemy_control = 1});
+                        Duel d({.player = key, .enemy = key});
+                        d.hand_computer_control();
                         lying_facing_away_from(d, s, n, gap, where);
                         Fighter& a = d.side(s);
                         Fighter& v = d.side(game::other(s));
@@ -156,7 +153,8 @@ TEST(CombatRush, ASpecialKeyedLyingDownFacingAwayHitsAsHardAsOneFacingTheOpponen
             for (int n = 1; n <= 4; ++n) {
                 double cost[2] = {0, 0};  // facing away, facing the opponent
                 for (int facing_it = 0; facing_it < 2; ++facing_it) {
-                    Duel d({.player = key, .enemy = key, .intro_steps = 400, .enemy_control = 1});
+                    Duel d({.player = key, .enemy = key});
+                    d.hand_computer_control();
                     lying_facing_away_from(d, s, n, 300, Where::middle);
                     Fighter& a = d.side(s);
                     Fighter& v = d.side(game::other(s));
@@ -205,7 +203,7 @@ TEST(CombatRush, SnapKeepsTheCasterOnItsOwnSideInsideTheStage) {
     for (const Case& c : cases) {
         for (double offset : {35.0, 45.0, 50.0, 55.0}) {
             SCOPED_TRACE(std::string(c.name) + ", offset " + std::to_string(int(offset)));
-            Duel d({.player = "tavrin", .enemy = "kelmor", .intro_steps = 400});
+            Duel d({.player = "tavrin", .enemy = "kelmor"});
             eng::World& w = d.w();
             if (!c.walls) w.destroy_all(w.type("wall"));
             Fighter& a = *d.p();
@@ -246,7 +244,7 @@ TEST(CombatRush, SnapKeepsTheCasterOnItsOwnSideInsideTheStage) {
 TEST(CombatRush, LionFistsFromTheFloorRunAtTheOpponent) {
     for (Side s : {Side::player, Side::enemy}) {
         SCOPED_TRACE(int(s));
-        Duel d({.player = "sorvel", .enemy = "sorvel", .intro_steps = 300});
+        Duel d({.player = "sorvel", .enemy = "sorvel"});
         lying_facing_away(d, s, 2, 300);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));

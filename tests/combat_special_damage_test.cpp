@@ -140,7 +140,7 @@ struct Outcome {
 };
 
 Outcome play(const Row& r, Side s) {
-    Duel d({.player = r.key, .enemy = r.key, .training = 1, .keep_player_x = true});
+    Duel d({.player = r.key, .enemy = r.key, .training = 1});
     if (r.place == Place::close) d.place_enemy_ahead(41);
     game::Fighter& caster = d.side(s);
     game::Fighter& victim = d.side(game::other(s));
@@ -149,7 +149,7 @@ Outcome play(const Row& r, Side s) {
     const double hp = victim.hp;
     Outcome o;
     int last_special_hit = -100;
-    d.start_special(s, r.special);
+    d.start_special_in_place(s, r.special);
     for (int step = 0; step < 400; ++step) {
         // A clone is a fighter of its own, not a blow of the special.
         d.w().each(d.w().type(clones), [](eng::Instance& c) { c.destroy(); });

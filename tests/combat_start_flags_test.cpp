@@ -6,25 +6,20 @@
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
 #include "game/globals.h"
-#include "tests/combat_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using combat_test::Duel;
+using testing_support::Duel;
 using game::Fighter;
 using game::Side;
 
 Fighter& caster(Duel& d, Side s) { return s == Side::player ? *d.p() : *d.e(); }
 Fighter& target(Duel& d, Side s) { return s == Side::player ? *d.e() : *d.p(); }
 
-// Pays special n as the key handler or the computer's decisions do: the chakra, the start
-// flag and, where the payment takes it, the opponent's control.
-void pay(Duel& d, Side s, int n) {
-    Fighter& a = caster(d, s);
-    game::pay_special(a, n, game::kSpecialCost[n]);
-    a.xspeed = 0;
-    if (game::payment_takes_control(a, n)) target(d, s).control = 0;
-}
+// Pays special n by the game's own payment of the side: the key handler's or the
+// computer's special start.
+void pay(Duel& d, Side s, int n) { d.pay(s, n); }
 
 // Steps until the side's smoke appears (at most `limit` steps); answers whether it did.
 bool until_smoke(Duel& d, Side s, int limit = 40) {

@@ -35,7 +35,8 @@ TEST(CombatStartJump, APlayerWhoKeepsJumpingAfterPayingLetsTheStartPhaseRun) {
         for (bool in_the_air : {false, true}) {
             for (int n = 1; n <= 4; ++n) {
                 const std::string name = key + " special " + std::to_string(n) + (in_the_air ? " in the air" : "");
-                Duel d({.player = key, .enemy = key, .enemy_control = 1});
+                Duel d({.player = key, .enemy = key});
+                d.hand_computer_control();
                 Fighter& a = *d.p();
                 Fighter& v = *d.e();
                 if (!game::payment_takes_control(a, n)) continue;  // below
@@ -78,7 +79,8 @@ TEST(CombatStartJump, APlayerWhoKeepsJumpingAfterPayingLetsTheStartPhaseRun) {
 // and the start flag waits; back on the ground the start phase goes on, and the smoke
 // brings the clone.
 TEST(CombatStartJump, UpHeldFromTheClonesOpeningPoseJumpsWhileThePoseShows) {
-    Duel d({.enemy_control = 1});
+    Duel d;
+    d.hand_computer_control();
     Fighter& a = *d.p();
     d.type("sa");
     d.press(game::kKeyZ);
@@ -112,7 +114,8 @@ TEST(CombatStartJump, EverySpecialOneMovesInItsStartPhaseAsItsMoveSays) {
     for (const std::string& key : game::roster_keys()) {
         for (bool in_the_air : {false, true}) {
             const std::string name = key + " special 1" + (in_the_air ? " in the air" : "");
-            Duel d({.player = key, .enemy = key, .enemy_control = 1});
+            Duel d({.player = key, .enemy = key});
+            d.hand_computer_control();
             Fighter& a = *d.p();
             Fighter& v = *d.e();
             if (in_the_air) {

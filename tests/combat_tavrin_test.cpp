@@ -3,29 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/globals.h"
-#include "tests/combat_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using combat_test::Duel;
+using testing_support::Duel;
 using game::Side;
-
-// Starts special n: the player keys it; the computer side is started as its decisions
-// start it (flag set, its own speed and the player's control taken for specials 2 to 4).
-void start(Duel& d, Side side, int n) {
-    if (side == Side::player) {
-        const char* keys[5] = {"", "sa", "sd", "ssd", "ass"};
-        d.type(keys[n]);
-        d.press(game::kKeyZ);
-        return;
-    }
-    auto* e = d.e();
-    double* flags[5] = {nullptr, &e->special_1, &e->special_2, &e->special_3, &e->special_4};
-    *flags[n] = 1;
-    e->xspeed = 0;
-    if (n >= 2) d.p()->control = 0;
-    d.step();
-}
 
 bool running(Duel& d, game::Fighter& f) {
     bool any = f.special_1 == 1 || f.special_2 == 1 || f.special_3 == 1 || f.special_4 == 1 || f.special_true == 1;
@@ -51,7 +34,7 @@ TEST(CombatTavrin, EachSpecialFromStartToEndOnBothSides) {
         Duel d;
         game::Fighter& a = c.side == Side::player ? *d.p() : *d.e();
         game::Fighter& v = c.side == Side::player ? *d.e() : *d.p();
-        start(d, c.side, c.special);
+        d.start_special(c.side, c.special);
         EXPECT_EQ(v.control, 0);
         int steps = 0;
         while (running(d, a) && steps < 300) d.step(), ++steps;
@@ -68,7 +51,7 @@ TEST(CombatTavrin, EachSpecialFromStartToEndOnBothSides) {
 TEST(CombatTavrin, ClawRushOfTheComputerRunsAt210) {
     Duel d;
     auto* e = d.e();
-    start(d, Side::enemy, 3);
+    d.start_special(Side::enemy, 3);
     while (d.eflag("special_3_1") == 0) d.step();
     EXPECT_DOUBLE_EQ(e->xspeed, -210);
 }
@@ -77,7 +60,7 @@ TEST(CombatTavrin, SpecialOneBringsAClone) {
     for (Side side : {Side::player, Side::enemy}) {
         Duel d;
         const char* clone = side == Side::player ? "tavrin_player_clone" : "tavrin_enemy_clone";
-        start(d, side, 1);
+        d.start_special(side, 1);
         game::Fighter& a = side == Side::player ? *d.p() : *d.e();
         EXPECT_EQ(a.special_true, 0);  // not staged: the room is not dimmed, the fighter not held
         d.step(10);  // 46.3 in the step after the start, 49 ten steps after it
@@ -96,7 +79,7 @@ TEST(CombatTavrin, SpecialOneBringsAClone) {
 
 TEST(CombatTavrin, WhiteOutHoldsUntilTheFirstBlastEnds) {
     Duel d;
-    start(d, Side::player, 4);
+    d.start_special(Side::player, 4);
     while (d.g().special_alpha < 1 - 1e-9) d.step();
     EXPECT_EQ(d.count("player_tavrin_vorsa"), 10);
     EXPECT_EQ(d.pflag("special_4_2"), 0);

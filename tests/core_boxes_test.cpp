@@ -1,14 +1,14 @@
 // The collision boxes of the manifest make every distance rule of the fight reachable.
 #include <gtest/gtest.h>
 
-#include "tests/core_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using core_test::Fight;
+using testing_support::Duel;
 
 TEST(CoreBoxes, DistanceRulesAreReachable) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     eng::World& w = f.w();
     game::Fighter& p = *f.p();

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "core/effects.h"
-#include "tests/core_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using core_test::Fight;
+using testing_support::Duel;
 
 // Steps until the instance is gone; returns the Step in which it removed itself.
-int lifetime(Fight& f, const std::string& type) {
+int lifetime(Duel& f, const std::string& type) {
     const eng::Instance* fx = f.w().create(type, 600, 300);
     const int id = fx->id;
     for (int s = 1; s <= 60; ++s) {
@@ -22,7 +22,7 @@ int lifetime(Fight& f, const std::string& type) {
 }
 
 TEST(CoreEffects, OneShotsRemoveThemselves) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.p()->clone = f.e()->clone = "";
     const struct {
@@ -37,7 +37,7 @@ TEST(CoreEffects, OneShotsRemoveThemselves) {
 // The back-dash dust exists on both sides and behaves the same on each: its sheet, its
 // place under the fighters, its own side's facing and its six Steps.
 TEST(CoreEffects, BackDashDustOnEitherSide) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     ASSERT_EQ(f.p()->facing(), 1);
     ASSERT_EQ(f.e()->facing(), -1);
@@ -54,7 +54,7 @@ TEST(CoreEffects, BackDashDustOnEitherSide) {
 }
 
 TEST(CoreEffects, SmokeClearsStartFlagsPerSide) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     for (game::Fighter* x : {f.p(), f.e()}) x->special_1 = x->special_2 = x->special_3 = x->special_4 = 1;
     f.p()->clone = f.e()->clone = "";
@@ -71,7 +71,7 @@ TEST(CoreEffects, SmokeClearsStartFlagsPerSide) {
 }
 
 TEST(CoreEffects, SmokeReadsTheCloneWhenItEnds) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.w().define({.name = "test_clone", .make = [] { return std::make_unique<eng::Instance>(); }});
     // Named at creation, cleared before the end: no clone.
@@ -89,7 +89,7 @@ TEST(CoreEffects, SmokeReadsTheCloneWhenItEnds) {
 }
 
 TEST(CoreEffects, StreaksFollowTheFightersFacing) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     ASSERT_EQ(f.p()->facing(), 1);
     eng::Instance* s = f.w().create("player_shadow_right_up", 600, 400);
@@ -111,7 +111,7 @@ TEST(CoreEffects, StreaksFollowTheFightersFacing) {
 }
 
 TEST(CoreEffects, ComputerAuraEndsOnlyWithTheCharge) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.w().create("enemy_chakra_charge_back", 400, 400);
     f.w().create("player_chakra_charge_back", 400, 400);

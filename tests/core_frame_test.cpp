@@ -7,11 +7,11 @@
 #include "core/anim.h"
 #include "core/frame.h"
 #include "game/globals.h"
-#include "tests/core_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using core_test::Fight;
+using testing_support::Duel;
 using game::kKeyDown;
 using game::kKeyLeft;
 using game::kKeyR;
@@ -20,7 +20,7 @@ using game::kKeyUp;
 using game::kKeyX;
 
 TEST(CoreFrame, FightersIntrosAndControlHandshake) {
-    Fight f(1);  // training: the computer takes no decisions that could take control back
+    Duel f({.intro_done = false});  // training: the computer takes no decisions that could take control back
     f.step();
     ASSERT_NE(f.p(), nullptr);
     ASSERT_NE(f.e(), nullptr);
@@ -63,7 +63,7 @@ TEST(CoreFrame, FightersIntrosAndControlHandshake) {
 }
 
 TEST(CoreFrame, WalkTowardAndBackDashAway) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     const double x0 = f.p()->x;
     f.key_down(kKeyRight);
@@ -96,7 +96,7 @@ TEST(CoreFrame, WalkTowardAndBackDashAway) {
 }
 
 TEST(CoreFrame, EqualXFacesRightAndRightIsTheBackDash) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     // Lift the player over the opponent's x: at equal x it faces right, and movement
     // counts the opponent as standing to the left.
@@ -110,7 +110,7 @@ TEST(CoreFrame, EqualXFacesRightAndRightIsTheBackDash) {
 }
 
 TEST(CoreFrame, JumpRises169In13StepsAndLandsWithOneSound) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     const double y0 = f.p()->y;
     f.key_down(kKeyUp);
@@ -136,7 +136,7 @@ TEST(CoreFrame, JumpRises169In13StepsAndLandsWithOneSound) {
 }
 
 TEST(CoreFrame, GuardStopsAndCancelsCharging) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.key_down(kKeyX);
     f.step();
@@ -157,7 +157,7 @@ TEST(CoreFrame, GuardStopsAndCancelsCharging) {
 }
 
 TEST(CoreFrame, ChargingAddsChakraWithAuraUntilReleased) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.p()->cha = f.p()->cha_damage = 9750;
     f.key_down(kKeyX);
@@ -191,7 +191,7 @@ TEST(CoreFrame, ChargingAddsChakraWithAuraUntilReleased) {
 }
 
 TEST(CoreFrame, FacingHeldWhileKnockedDownOrCharging) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.key_down(kKeyX);
     f.step();
@@ -213,7 +213,7 @@ TEST(CoreFrame, FacingHeldWhileKnockedDownOrCharging) {
 }
 
 TEST(CoreFrame, LeashUndoesAWholeMove) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     // 410 px gap between the boxes (each 24 px wide): a 30 px back-dash is undone whole.
     f.p()->x = f.e()->x - 24 - 410;
@@ -229,7 +229,7 @@ TEST(CoreFrame, LeashUndoesAWholeMove) {
 }
 
 TEST(CoreFrame, ComputerLeashKeepsItsSpeed) {
-    Fight f(1);  // training: no decisions overwrite the speed set here
+    Duel f({.intro_done = false});  // training: no decisions overwrite the speed set here
     f.until_control();
     // 460 px away, walking toward the player: each move is undone while it ends beyond 430.
     f.e()->x = f.p()->x + 24 + 460;
@@ -245,7 +245,7 @@ TEST(CoreFrame, ComputerLeashKeepsItsSpeed) {
 }
 
 TEST(CoreFrame, TrainingRefills) {
-    Fight f(1);
+    Duel f({.intro_done = false});
     f.until_control();
     f.p()->cha = 0;
     f.p()->cha_damage = 3000;
@@ -268,7 +268,7 @@ TEST(CoreFrame, DelayedBarsFallPerSide) {
         double per_step;
     };
     for (const Case c : {Case{true, 1000}, Case{false, 100}}) {
-        Fight f;
+        Duel f({.training = 0, .intro_done = false});
         f.until_control();
         game::Fighter* me = c.player ? f.p() : f.e();
         game::Fighter* opp = c.player ? f.e() : f.p();
@@ -289,7 +289,7 @@ TEST(CoreFrame, DelayedBarsFallPerSide) {
 }
 
 TEST(CoreFrame, HudDropTimersArmTheDelayedBars) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.first("enemy_health_and_chakra")->timer[0] = 15;
     f.first("enemy_health_and_chakra")->timer[1] = 15;
@@ -302,7 +302,7 @@ TEST(CoreFrame, HudDropTimersArmTheDelayedBars) {
 }
 
 TEST(CoreFrame, BeginStepClamp) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.p()->hp = 250000;
     f.p()->hp_damage = 250000;
@@ -318,7 +318,7 @@ TEST(CoreFrame, BeginStepClamp) {
 }
 
 TEST(CoreFrame, KeyRRebuildsTheRoomWithFreshFighters) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.key_down(kKeyRight);
     f.step(3);
@@ -345,7 +345,7 @@ TEST(CoreFrame, KeyRRebuildsTheRoomWithFreshFighters) {
 }
 
 TEST(CoreFrame, TraceWritesTheRecord) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.step();
     eng::JsonWriter j;
     j.begin_object();

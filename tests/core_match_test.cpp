@@ -1,14 +1,14 @@
 // The match controller: the knock-out test and the return to character select.
 #include <gtest/gtest.h>
 
-#include "tests/core_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using core_test::Fight;
+using testing_support::Duel;
 
 TEST(CoreMatch, KnockOutDecidesAndReturnsAfter80DrawnFrames) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.e()->hp = 0;
     f.step();
@@ -30,7 +30,7 @@ TEST(CoreMatch, KnockOutDecidesAndReturnsAfter80DrawnFrames) {
 }
 
 TEST(CoreMatch, WinnerInASpecialHoldsTheDecision) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.p()->special_true = 1;
     f.e()->hp = 0;
@@ -44,7 +44,7 @@ TEST(CoreMatch, WinnerInASpecialHoldsTheDecision) {
 }
 
 TEST(CoreMatch, BothOutInOneStepBothWinAndLose) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.p()->hp = 0;
     f.e()->hp = -300;
@@ -59,7 +59,7 @@ TEST(CoreMatch, BothOutInOneStepBothWinAndLose) {
 }
 
 TEST(CoreMatch, ComputerWinsWhenThePlayerIsOut) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.p()->hp = 0;
     f.p()->fall = 1;  // the loser lies down: the winner shows its victory pose
@@ -74,7 +74,7 @@ TEST(CoreMatch, ComputerWinsWhenThePlayerIsOut) {
 }
 
 TEST(CoreMatch, NoKnockOutInTraining) {
-    Fight f(1);
+    Duel f({.intro_done = false});
     f.until_control();
     f.p()->hp = 0;
     f.step();

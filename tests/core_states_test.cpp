@@ -6,14 +6,14 @@
 #include "core/character.h"
 #include "core/frame.h"
 #include "engine/world.h"
-#include "tests/core_support.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-using core_test::Fight;
+using testing_support::Duel;
 
 TEST(CoreStates, KnockedDownLiesThenStandsUp) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     f.p()->fall = 1;
     f.p()->timer[8] = 40;
@@ -39,7 +39,7 @@ TEST(CoreStates, KnockedDownLiesThenStandsUp) {
 }
 
 TEST(CoreStates, TimerHandlersOfBothSides) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.until_control();
     for (game::Fighter* x : {f.p(), f.e()}) {
         x->combo = 2, x->depth = -7, x->xspeed = 3;
@@ -92,7 +92,7 @@ game::Character form_b_character() {
 
 TEST(CoreStates, IntroFormBWaitsForItsVoice) {
     static const game::Character formb = form_b_character();
-    Fight f(1);
+    Duel f({.intro_done = false});
     eng::Sprite sheet = f.w().assets().sprite_at(f.w().assets().sprite("spr_tavrin"));
     sheet.name = "spr_formb";
     f.w().assets().add_sprite(sheet);
@@ -120,7 +120,7 @@ TEST(CoreStates, IntroFormBWaitsForItsVoice) {
 }
 
 TEST(CoreStates, StageWithoutFighterTypesReturnsToCharacterSelect) {
-    Fight f;
+    Duel f({.training = 0, .intro_done = false});
     f.g().enemy_character = "nobody";
     f.step(2);
     EXPECT_EQ(f.w().room_name(), "rm_character_select");

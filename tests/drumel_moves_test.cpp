@@ -78,7 +78,7 @@ TEST(DrumelSpecials, EachFromPaymentToTheEndOnBothSides) {
             d.step();
             const int colour_before = d.g().special_color;
             d.g().color = 0;
-            d.start(s, c.special);
+            d.start_special(s, c.special);
             EXPECT_EQ(a.cha, 10000 - game::kSpecialCost[c.special]);
             // Count the steps with a live damage source of the illusion.
             int source_steps = 0;
@@ -118,7 +118,7 @@ TEST(DrumelSpecials, IllusionInvertsTheScreenAndTintsRed) {
     for (Side s : {Side::player, Side::enemy}) {
         DrumelFight d;
         Fighter& a = d.side(s);
-        d.start(s, 4);
+        d.start_special(s, 4);
         // Frames 0-3, then 3-6, at 0.3 (the computer at 0.5).
         const double speed = s == Side::player ? 0.3 : 0.5;
         EXPECT_EQ(a.animation_final, 3);
@@ -154,7 +154,7 @@ TEST(DrumelSpecials, SideStrikeThePlayerJumpsAndTheComputerRuns) {
         d.place_enemy_ahead(300);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start(s, 2);
+        d.start_special(s, 2);
         while (a.flags.at("special_2_2") == 0) d.step();
         int strike = 0;
         if (s == Side::player) {
@@ -180,7 +180,7 @@ TEST(DrumelSpecials, SideStrikeFinisherNeedsStaggerThree) {
     DrumelFight d;
     Fighter& a = *d.p();
     Fighter& v = *d.e();
-    d.start(Side::player, 2);
+    d.start_special(Side::player, 2);
     // An opponent that cannot be hurt never reaches stagger 3: released standing.
     for (int i = 0; i < 200 && DrumelFight::staged(a); ++i) {
         v.can_hurt = 0;
@@ -196,7 +196,7 @@ TEST(DrumelSpecials, FlamesFinishInTheSecondStepOfTheirPhase) {
     for (Side s : {Side::player, Side::enemy}) {
         DrumelFight d;
         Fighter& a = d.side(s);
-        d.start(s, 3);
+        d.start_special(s, 3);
         while (a.flags.at("special_3_2") == 0) d.step();
         EXPECT_EQ(d.count(DrumelFight::effect(s, "drumel_brelloc")), 1);
         d.step();
@@ -209,7 +209,7 @@ TEST(DrumelSpecials, FlamesFinishInTheSecondStepOfTheirPhase) {
 TEST(DrumelSpecials, SecondBreathStillBurnsWhenTheBreathPhaseEnds) {
     DrumelFight d;
     Fighter& a = *d.p();
-    d.start(Side::player, 1);
+    d.start_special(Side::player, 1);
     EXPECT_EQ(a.special_true, 1);
     d.e()->control = 1;  // special 1 does not take it on the player side
     d.step();

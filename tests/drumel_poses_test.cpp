@@ -106,7 +106,7 @@ TEST(DrumelPoses, IllusionInvertsWhatWasDrawnBeforeDrumel) {
     };
     d.step();
     EXPECT_EQ(inverting(), 0);
-    d.start(Side::player, 4);
+    d.start_special(Side::player, 4);
     while (p.flags.at("drumel_halvorn") == 0) d.step();
     rec.calls.clear();
     d.step();

@@ -14,12 +14,7 @@ public:
     // `intro_done` steps through both intros and gives the player control.
     explicit DrumelFight(const std::string& player = "drumel", const std::string& enemy = "drumel", int training = 1,
                          bool intro_done = true)
-        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
-                .place_sets_previous = false}) {}
-
-    // Starts special n: the player by its keys and the attack key; the computer as its
-    // movement function does.
-    void start(Side s, int n) { start_special(s, n); }
+        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
     // Any of drumel's effects of the side alive.
     bool effects_alive(Side s) {

@@ -10,6 +10,7 @@
 #include "engine/platform.h"
 #include "game/globals.h"
 #include "tests/feskar_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -20,29 +21,12 @@ using game::Side;
 constexpr int kPurple = 8388736;
 constexpr int kGrey = 8421504;
 
-struct Seen {
-    int steps = 0;
-    double max_alpha = 0;
-    int tint_colour = -1;       // special_color while the tint was up
-    bool staged = false;        // special_true was 1 at some step
-    bool victim_freed = false;  // the victim had control again while the special was staged
-    bool shook = false;
-};
+using Seen = testing_support::SpecialRun;
 
 // Steps until nothing of the side's special is left (at most `limit` steps).
 Seen run_out(Duel& d, Side s, int limit = 400) {
     Seen seen;
-    Fighter& victim = d.side(game::other(s));
-    while (d.running(s) && seen.steps < limit) {
-        d.step(), ++seen.steps;
-        if (d.g().special_alpha > seen.max_alpha) {
-            seen.max_alpha = d.g().special_alpha;
-            seen.tint_colour = d.g().special_color;
-        }
-        seen.staged = seen.staged || d.side(s).special_true == 1;
-        seen.shook = seen.shook || d.side(s).cam_shake == 1;
-        if (d.side(s).special_true == 1 && victim.control == 1) seen.victim_freed = true;
-    }
+    testing_support::run_special_out(d, s, seen, [&] { return d.running(s); }, limit);
     return seen;
 }
 
@@ -79,7 +63,7 @@ TEST(FeskarSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         v.control = 1;
         d.g().color = kGrey;
         const double cha = a.cha;
-        d.start_special(c.side, c.special);
+        d.start_special_in_place(c.side, c.special);
         EXPECT_DOUBLE_EQ(a.cha, cha - game::kSpecialCost[c.special]);
         EXPECT_EQ(v.control, c.takes_control ? 0 : 1);
         const Seen seen = run_out(d, c.side);
@@ -113,7 +97,7 @@ TEST(FeskarSpecials, RushFromAfarPlacesThePlayerAndRunsTheComputer) {
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
         const std::string hitbox = s == Side::player ? "player_special_hitbox" : "enemy_special_hitbox";
-        d.start_special(s, 2);
+        d.start_special_in_place(s, 2);
         while (a.flags.at("special_2_2") == 0) d.step();
         if (s == Side::player) {
             EXPECT_DOUBLE_EQ(a.x, v.x - 35 * a.facing());
@@ -154,7 +138,7 @@ TEST(FeskarSpecials, BladeIsAsLongAsTheGapWhenMadeAndTheTipFells) {
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
         const std::string pre = s == Side::player ? "player_feskar_" : "enemy_feskar_";
-        d.start_special(s, 3);
+        d.start_special_in_place(s, 3);
         while (!d.exists(pre + "sword_1")) d.step();
         eng::Instance& blade = *d.first(pre + "sword_1");
         eng::Instance& tip = *d.first(pre + "sword_2");
@@ -192,7 +176,7 @@ TEST(FeskarSpecials, SwordStartedWhileTouchingMakesNoBlade) {
     d.place_enemy_ahead(0);
     Fighter& a = *d.p();
     Fighter& v = *d.e();
-    d.start_special(Side::player, 3);
+    d.start_special_in_place(Side::player, 3);
     while (a.flags.at("special_3_1") == 0) d.step();
     EXPECT_TRUE(d.exists("player_feskar_sword_2"));
     bool blade = false;
@@ -219,7 +203,7 @@ TEST(FeskarSpecials, GiantSnakesBiteFromTheirSeventhStepAndLeaveASmoke) {
         const std::string pre = s == Side::player ? "player_" : "enemy_";
         d.g().special_alpha = 0.25;
         v.alpha = 0.5;
-        d.start_special(s, 4);
+        d.start_special_in_place(s, 4);
         while (!d.exists(pre + "feskar_big_snake_2")) d.step();
         EXPECT_NEAR(d.g().special_alpha, 0.35, 1e-9);
         eng::Instance& snake = *d.first(pre + "feskar_big_snake_1");
@@ -254,7 +238,7 @@ TEST(FeskarSpecials, DefeatInTheMiddleOfASpecialEndsItsFigures) {
             d.place_enemy_ahead(60);
             Fighter& a = d.side(s);
             Fighter& v = d.side(game::other(s));
-            d.start_special(s, n);
+            d.start_special_in_place(s, n);
             while (d.effects(s) < 2) d.step();
             d.step(8);
             a.defeat = 1;

@@ -6,39 +6,20 @@
 #include "core/movement.h"
 #include "game/globals.h"
 #include "tests/feskar_support.h"
-#include "tests/support/game_world.h"
 
 namespace {
 
 using feskar_test::Duel;
 using game::Fighter;
 
-testing_support::GameWorld::Setup setup(int training) {
-    testing_support::GameWorld::Setup s;
-    s.player = "feskar";
-    s.enemy = "feskar";
-    s.training = training;
-    return s;
-}
-
-Fighter* player(testing_support::GameWorld& g) { return static_cast<Fighter*>(g.first("player_pa")); }
-Fighter* enemy(testing_support::GameWorld& g) { return static_cast<Fighter*>(g.first("enemy_pa")); }
-
-int started(testing_support::GameWorld& g, const std::string& name) {
-    const eng::SoundId id = g.w().assets().sound(name);
-    int n = 0;
-    for (eng::SoundId s : g.w().sound().started()) n += s == id;
-    return n;
-}
-
 // Frame 74 with the voice from the first Step; the intro plays 74-75, holds 75 and ends
 // only once the voice has stopped. The computer's timer 2 fires once; the player's loops.
 TEST(FeskarPoses, IntroWaitsForItsVoiceAndTheComputerTimer2FiresOnce) {
-    testing_support::GameWorld g(setup(1));
+    testing_support::Duel g({.player = "feskar", .enemy = "feskar", .intro_done = false});
     g.step(2);  // made in step 1; its first Step is step 2
-    Fighter& p = *player(g);
+    Fighter& p = *g.p();
     // One voice: the second fighter hears it already playing.
-    EXPECT_EQ(started(g, "snd_feskar_intro"), 1);
+    EXPECT_EQ(g.started("snd_feskar_intro"), 1);
     EXPECT_EQ(p.intro_begin, 1);
     g.step();
     EXPECT_TRUE(game::at_frame(p, 74));
@@ -47,10 +28,10 @@ TEST(FeskarPoses, IntroWaitsForItsVoiceAndTheComputerTimer2FiresOnce) {
     bool held_75 = false;
     while (p.start == 0 && steps < 200) {
         g.step(), ++steps;
-        voices += started(g, "snd_feskar_intro");
+        voices += g.started("snd_feskar_intro");
         if (p.intro == 1 && game::at_frame(p, 75) && p.animation_speed == 0) held_75 = true;
         if (steps == 6) {
-            EXPECT_EQ(enemy(g)->timer[2], -1) << "fired once and rests";
+            EXPECT_EQ(g.e()->timer[2], -1) << "fired once and rests";
             EXPECT_GT(p.timer[2], 0) << "the player's loop re-arms";
         }
     }

@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of feskar's tests: a stage fight of any two keys (see tests/support/duel.h),
-// specials typed as if the opponent stood to the right with the player kept where it
-// stood, and feskar's effects.
+// Helpers of feskar's tests: a stage fight of any two keys (see tests/support/duel.h), and
+// feskar's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -11,8 +10,7 @@ namespace feskar_test {
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "feskar", const std::string& enemy = "feskar", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
-                                 .keys_follow_opponent = false, .keep_player_x = true}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's feskar effects.
     int effects(game::Side s) {

@@ -74,9 +74,9 @@ Seen seen(Duel& d) {
     return s;
 }
 
-// A duel of the character against itself with control on both sides (the computer's
-// decisions stay off in training).
-Duel::Options duel(const std::string& key) { return {.player = key, .enemy = key, .enemy_control = 1}; }
+// A duel of the character against itself; the tests hand the computer its control, so that
+// both sides have it (the computer's decisions stay off in training).
+Duel::Options duel(const std::string& key) { return {.player = key, .enemy = key}; }
 
 bool over(Duel& d, Side side) {
     const Fighter& a = d.side(side);
@@ -102,6 +102,7 @@ struct Reference {
 
 Reference play_unpaused(const std::string& key, Side side, int n) {
     Duel d(duel(key));
+    d.hand_computer_control();
     Reference r;
     r.steps = {seen(d)};
     d.start_special(side, n);
@@ -135,6 +136,7 @@ Reference play_unpaused(const std::string& key, Side side, int n) {
 std::vector<Seen> play_paused(const std::string& key, Side side, int n, const std::vector<int>& pauses,
                               size_t steps, std::vector<std::string>& faults) {
     Duel d(duel(key));
+    d.hand_computer_control();
     std::vector<Seen> out = {seen(d)};
     d.start_special(side, n);
     out.push_back(seen(d));

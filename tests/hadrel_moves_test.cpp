@@ -81,7 +81,7 @@ TEST(HadrelSpecials, EachFromPaymentToTheEndOnBothSides) {
             Fighter& a = d.side(s);
             Fighter& v = d.side(game::other(s));
             d.place_enemy_ahead(30);
-            d.start(s, c.special);
+            d.start_special(s, c.special);
             EXPECT_EQ(a.cha, 10000 - game::kSpecialCost[c.special]);
             EXPECT_EQ(a.special_true, 1);
             if (c.takes_control) { EXPECT_EQ(v.control, 0); }
@@ -118,7 +118,7 @@ TEST(HadrelSpecials, ClayExplosionStrikesAtItsNinthStepAndIsMadeOnce) {
         Fighter& v = d.side(game::other(s));
         const std::string boom = HadrelFight::effect(s, "hadrel_explosion");
         const double control = v.control;
-        d.start(s, 1);  // step 1
+        d.start_special(s, 1);  // step 1
         EXPECT_EQ(v.control, control) << "special 1 leaves the control alone";
         d.step(5);      // step 6: 31.5
         EXPECT_EQ(d.count(boom), 0);
@@ -167,7 +167,7 @@ TEST(HadrelSpecials, FigureStopsShortOfTheOpponentAndBursts) {
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
         const std::string fig = HadrelFight::effect(s, "hadrel_tolm");
-        d.start(s, 2);
+        d.start_special(s, 2);
         while (d.count(fig) == 0) d.step();
         EXPECT_DOUBLE_EQ(d.first(fig)->x, a.x + 19 * a.facing());
         eng::Instance* f = d.first(fig);
@@ -218,7 +218,7 @@ TEST(HadrelSpecials, SelfDetonationFollowsItsTimeline) {
         d.place_enemy_ahead(30);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start(s, 4);
+        d.start_special(s, 4);
         while (a.flags.at("special_4_1") != 1) d.step();
         // Step 0.
         EXPECT_EQ(a.animation_current, 46);
@@ -271,7 +271,7 @@ TEST(HadrelSpecials, SelfDetonationWhiteStartsFromARaisedTint) {
     HadrelFight d;
     d.place_enemy_ahead(30);
     Fighter& a = *d.p();
-    d.start(Side::player, 4);
+    d.start_special(Side::player, 4);
     while (a.flags.at("special_4_2") != 1) d.step();
     d.g().special_alpha = 0.5;
     d.step();
@@ -319,7 +319,7 @@ TEST(HadrelSpecials, DefeatMidSpecialLiftsTheStagedState) {
         d.place_enemy_ahead(30);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start(s, 4);
+        d.start_special(s, 4);
         while (d.count(HadrelFight::effect(s, "hadrel_vekt_dmg")) == 0) d.step();
         d.step(2);
         a.defeat = 1;

@@ -19,13 +19,7 @@ class HadrelFight : public testing_support::Duel {
 public:
     explicit HadrelFight(const std::string& player = "hadrel", const std::string& enemy = "hadrel", int training = 1,
                          bool intro_done = true)
-        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
-                .place_sets_previous = false, .computer_plays_sound = true}) {}
-
-    // Starts special n: the player by its keys and the attack key (the paid step is the
-    // step of the attack key); the computer as its movement function does, its special
-    // sound included, followed by one step.
-    void start(Side s, int n) { start_special(s, n); }
+        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
     int effects_alive(Side s) { return count_effects(s, kEffects); }
     // A staged special or one of its phases still running: hadrel's phase flags only

@@ -9,6 +9,7 @@
 #include "game/globals.h"
 #include "roster/ilvane/ilvane.h"
 #include "tests/ilvane_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -17,12 +18,7 @@ using ilvane_test::Duel;
 
 constexpr int kGrey = 8421504;
 
-struct Seen {
-    int steps = 0;
-    double max_alpha = 0;
-    bool staged = false;        // special_true was 1 at some step
-    bool victim_freed = false;  // the victim had control again while the special was staged
-    bool shook = false;
+struct Seen : testing_support::SpecialRun {
     int max_effects = 0;
     int max_leaves = 0;
 };
@@ -30,16 +26,10 @@ struct Seen {
 // Steps until nothing of the side's special is left (at most `limit` steps).
 Seen run_out(Duel& d, Side s, int limit = 400) {
     Seen seen;
-    game::Fighter& victim = d.side(game::other(s));
-    while (d.running(s) && seen.steps < limit) {
-        d.step(), ++seen.steps;
-        seen.max_alpha = std::max(seen.max_alpha, d.g().special_alpha);
-        seen.staged = seen.staged || d.side(s).special_true == 1;
-        seen.shook = seen.shook || d.side(s).cam_shake == 1;
+    testing_support::run_special_out(d, s, seen, [&] { return d.running(s); }, limit, [&] {
         seen.max_effects = std::max(seen.max_effects, d.effects(s));
         seen.max_leaves = std::max(seen.max_leaves, d.leaves(s));
-        if (d.side(s).special_true == 1 && victim.control == 1) seen.victim_freed = true;
-    }
+    });
     return seen;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of ilvane's tests: a stage fight of any two keys (see tests/support/duel.h)
-// with a longer wait for the intros, specials typed as if the opponent stood to the
-// right, the computer's payment playing the special sound, and ilvane's effect objects.
+// Helpers of ilvane's tests: a stage fight of any two keys (see tests/support/duel.h), and
+// ilvane's effect objects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -11,8 +10,7 @@ namespace ilvane_test {
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "ilvane", const std::string& enemy = "ilvane", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training, .intro_steps = 300,
-                                 .keys_follow_opponent = false, .computer_plays_sound = true}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's effects of the specials (leaves and the bird apart).
     int effects(game::Side s) {

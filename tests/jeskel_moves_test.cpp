@@ -8,6 +8,7 @@
 
 #include "game/globals.h"
 #include "tests/jeskel_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -17,28 +18,15 @@ using jeskel_test::JeskelFight;
 
 constexpr int kWhite = 16777215;
 
-struct Seen {
-    int steps = 0;
-    bool staged = false;        // special_true was 1 at some step
-    bool victim_freed = false;  // the victim had control while the special was staged
-    bool shook = false;
-    double highest_tint = 0;
-    double lowest_y = 1e9;      // the caster's highest point on screen
+struct Seen : testing_support::SpecialRun {
+    double highest_tint = 0;  // the highest full-room tint
 };
 
 // Steps until nothing of the side's special is left (at most `limit` steps).
 Seen run_out(JeskelFight& d, Side s, int limit = 400) {
     Seen seen;
-    Fighter& a = d.side(s);
-    Fighter& victim = d.side(game::other(s));
-    while (d.running(s) && seen.steps < limit) {
-        d.step(), ++seen.steps;
-        seen.staged = seen.staged || a.special_true == 1;
-        seen.shook = seen.shook || a.cam_shake == 1;
-        seen.highest_tint = std::max(seen.highest_tint, d.g().special_alpha);
-        seen.lowest_y = std::min(seen.lowest_y, a.y);
-        if (a.special_true == 1 && victim.control == 1) seen.victim_freed = true;
-    }
+    testing_support::run_special_out(d, s, seen, [&] { return d.running(s); }, limit);
+    seen.highest_tint = seen.max_alpha;
     return seen;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// A stage fight with jeskel on a chosen side (see tests/support/duel.h): specials typed
-// as if the opponent stood to the right, and jeskel's effects.
+// A stage fight with jeskel on a chosen side (see tests/support/duel.h), and jeskel's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -18,8 +17,7 @@ class JeskelFight : public testing_support::Duel {
 public:
     explicit JeskelFight(const std::string& player = "jeskel", const std::string& enemy = "jeskel", int training = 1,
                          bool intro_done = true)
-        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
-                .keys_follow_opponent = false}) {}
+        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
     int effects(Side s) { return count_effects(s, kEffects); }
     // A special of the side still runs: a start or phase flag, the staged state, the

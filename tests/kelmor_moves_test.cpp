@@ -8,6 +8,7 @@
 #include "core/combat/hooks.h"
 #include "game/globals.h"
 #include "tests/kelmor_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -17,29 +18,12 @@ using kelmor_test::Duel;
 constexpr int kBlue = 16711680;
 constexpr int kRed = 255;
 
-struct Seen {
-    int steps = 0;
-    double max_alpha = 0;
-    int tint_colour = -1;       // special_color while the tint was up
-    bool staged = false;        // special_true was 1 at some step
-    bool victim_freed = false;  // the victim had control again while the special was staged
-    bool shook = false;
-};
+using Seen = testing_support::SpecialRun;
 
 // Steps until nothing of the side's special is left (at most `limit` steps).
 Seen run_out(Duel& d, Side s, int limit = 400) {
     Seen seen;
-    game::Fighter& victim = d.side(game::other(s));
-    while (d.running(s) && seen.steps < limit) {
-        d.step(), ++seen.steps;
-        if (d.g().special_alpha > seen.max_alpha) {
-            seen.max_alpha = d.g().special_alpha;
-            seen.tint_colour = d.g().special_color;
-        }
-        seen.staged = seen.staged || d.side(s).special_true == 1;
-        seen.shook = seen.shook || d.side(s).cam_shake == 1;
-        if (d.side(s).special_true == 1 && victim.control == 1) seen.victim_freed = true;
-    }
+    testing_support::run_special_out(d, s, seen, [&] { return d.running(s); }, limit);
     return seen;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of kelmor's tests: a stage fight of any two keys (see tests/support/duel.h),
-// specials typed as if the opponent stood to the right, the computer's payment keeping
-// its dash, and kelmor's effects.
+// Helpers of kelmor's tests: a stage fight of any two keys (see tests/support/duel.h), and
+// kelmor's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -11,8 +10,7 @@ namespace kelmor_test {
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "kelmor", const std::string& enemy = "kelmor", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
-                                 .keys_follow_opponent = false, .computer_stops_dash = false}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's kelmor effects.
     int effects(game::Side s) {

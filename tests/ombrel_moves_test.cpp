@@ -6,6 +6,7 @@
 
 #include "game/globals.h"
 #include "tests/ombrel_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -25,21 +26,10 @@ struct MoveRun {
 
 // Steps until the attacker's special and its effects are over (at most `limit` steps).
 MoveRun run_out(OmbrelFight& d, Side s, int limit = 300) {
-    MoveRun r;
-    game::Fighter& a = d.side(s);
-    game::Fighter& v = d.side(game::other(s));
-    r.min_control = v.control;
-    while ((OmbrelFight::staged(a) || d.effects_alive(s)) && r.steps < limit) {
-        d.step();
-        ++r.steps;
-        if (a.special_true == 1) {
-            r.staged_seen = true;
-            r.dimmed_black = r.dimmed_black && d.g().color == 0;
-        }
-        r.shook = r.shook || a.cam_shake == 1;
-        r.min_control = std::min(r.min_control, v.control);
-    }
-    return r;
+    testing_support::SpecialRun seen;
+    const game::Fighter& a = d.side(s);
+    testing_support::run_special_out(d, s, seen, [&] { return OmbrelFight::staged(a) || d.effects_alive(s); }, limit);
+    return {seen.steps, seen.staged, !seen.dimmed_other, seen.shook, seen.min_victim_control};
 }
 
 TEST(OmbrelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
@@ -68,7 +58,7 @@ TEST(OmbrelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         game::Fighter& v = d.side(game::other(c.side));
         EXPECT_EQ(d.g().special_color, kBlue);
         a.hp = a.hp_damage = 50000;
-        d.start(c.side, c.special);
+        d.start_special(c.side, c.special);
         EXPECT_EQ(a.cha, 10000 - game::kSpecialCost[c.special]);
         const MoveRun r = run_out(d, c.side);
         ASSERT_LT(r.steps, 300) << "the special never ended";
@@ -99,7 +89,7 @@ TEST(OmbrelSpecials, RushFromAfar) {
         d.place_enemy_ahead(300);
         game::Fighter& a = d.side(s);
         const char* hitbox = s == Side::player ? "player_special_hitbox" : "enemy_special_hitbox";
-        d.start(s, 2);
+        d.start_special(s, 2);
         while (a.flags.at("special_2_2") == 0) d.step();
         if (s == Side::player) {
             EXPECT_LT(d.gap(), 35);
@@ -121,7 +111,7 @@ TEST(OmbrelSpecials, RushFromAfar) {
 TEST(OmbrelSpecials, RushRefusedUntilItEnds) {
     OmbrelFight d;
     d.place_enemy_ahead(10);
-    d.start(Side::player, 2);
+    d.start_special(Side::player, 2);
     game::Fighter& p = *d.p();
     int tries = 0;
     while (OmbrelFight::staged(p)) {
@@ -144,7 +134,7 @@ TEST(OmbrelSpecials, HealAtFullHealthAndItsTint) {
         SCOPED_TRACE(int(s));
         OmbrelFight d;
         game::Fighter& a = d.side(s);
-        d.start(s, 4);
+        d.start_special(s, 4);
         while (a.flags.at("special_4_1") == 0) {
             EXPECT_EQ(d.g().special_alpha, 0);
             d.step();
@@ -172,7 +162,7 @@ TEST(OmbrelSpecials, RushHeldInTheAirPastItsTimerStillEnds) {
     OmbrelFight d;
     d.place_enemy_ahead(10);
     game::Fighter& e = *d.e();
-    d.start(Side::enemy, 2);
+    d.start_special(Side::enemy, 2);
     while (e.flags.at("special_2_1") == 0) d.step();
     e.y -= 200;  // some 14 steps of falling: timer 5 runs out in the air
     e.ground = 0;

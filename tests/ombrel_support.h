@@ -1,6 +1,6 @@
 #pragma once
-// A stage fight with ombrel (see tests/support/duel.h): the computer keeps control once
-// the intros are over, as its decisions stay off in training and control is what specials take.
+// A stage fight with ombrel (see tests/support/duel.h), the computer given its control once
+// the intros are over, so that a special's taking of it shows, and ombrel's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -14,12 +14,9 @@ class OmbrelFight : public testing_support::Duel {
 public:
     explicit OmbrelFight(const std::string& player = "ombrel", const std::string& enemy = "ombrel", int training = 1,
                          bool intro_done = true)
-        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
-                .enemy_control = 1, .place_sets_previous = false}) {}
-
-    // Starts special n: the player by its keys and the attack key; the computer as its
-    // movement function does.
-    void start(Side s, int n) { start_special(s, n); }
+        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {
+        if (intro_done) hand_computer_control();
+    }
 
     bool effects_alive(Side s) {
         return count_effects(s, {"ombrel_earth_shake", "ombrel_earth_shake_1", "ombrel_earth_shake_2"}) > 0;

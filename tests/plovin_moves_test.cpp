@@ -87,7 +87,7 @@ TEST(PlovinSpecials, EachFromPaymentToTheEndOnBothSides) {
             Fighter& v = d.side(game::other(s));
             v.control = 1;
             d.g().color = kRed;
-            d.start(s, c.special);
+            d.start_special(s, c.special);
             d.set_gap(20);  // the player's arrow keys walked it
             const SpecialRun r = run_to_end(d, s);
             EXPECT_EQ(r.steps, c.steps);
@@ -128,7 +128,7 @@ TEST(PlovinSpecials, ShadowLineIsMeasuredOnceTheFightersStandApart) {
         d.place_enemy(0, right);
         Fighter& a = *d.e();
         Fighter& v = *d.p();
-        d.start(Side::enemy, 3);
+        d.start_special(Side::enemy, 3);
         while (a.flags.at("special_3_1") == 0) d.step();
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(d.count("enemy_plovin_shadow_line"), 0) << "touching";
@@ -155,7 +155,7 @@ TEST(PlovinSpecials, ShadowLineIsMeasuredOnceTheFightersStandApart) {
 TEST(PlovinSpecials, BindMakesNoShadowUnderAStaggeredOpponent) {
     PlovinFight d;
     d.place_enemy(20);
-    d.start(Side::player, 3);
+    d.start_special(Side::player, 3);
     d.set_gap(20);
     Fighter& v = *d.e();
     int blades = 0;
@@ -178,7 +178,7 @@ TEST(PlovinSpecials, ExplosionsSitAtFixedOffsets) {
         SCOPED_TRACE(right);
         PlovinFight d;
         d.place_enemy(20, right);
-        d.start(Side::player, 4);
+        d.start_special(Side::player, 4);
         d.set_gap(20);
         while (d.count("player_plovin_shadow_4") == 0) d.step();
         const eng::Instance* full = d.first("player_plovin_shadow_4");
@@ -217,7 +217,7 @@ TEST(PlovinSpecials, BladeRushRunsInAndNeverStalls) {
             d.place_enemy(20);
             Fighter& a = d.side(s);
             Fighter& v = d.side(game::other(s));
-            d.start(s, 2);
+            d.start_special(s, 2);
             while (a.flags.at("special_2_1") == 0) d.step();
             d.set_gap(c.gap);
             int runs = 0, steps = 0;
@@ -242,7 +242,7 @@ TEST(PlovinSpecials, DefeatMidBindLiftsTheStagedStateAndTheShadows) {
     d.place_enemy(20);
     Fighter& a = *d.e();
     Fighter& v = *d.p();
-    d.start(Side::enemy, 3);
+    d.start_special(Side::enemy, 3);
     while (d.count("enemy_plovin_shadow_2") == 0) d.step();
     a.hp = 0;  // as a blow landed in this step would leave it
     d.step(2);

@@ -20,22 +20,11 @@ public:
                          bool intro_done = true)
         : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
-    // Moves the computer fighter so that `gap_px` px of box gap lie between them, on the
-    // player's right (or left).
-    void place_enemy(double gap_px, bool right = true) {
-        const double width = p()->box().right - p()->box().left;
-        e()->x = p()->x + (right ? 1 : -1) * (width + gap_px);
-        step();
-    }
     // Sets the box gap at once, without a step.
     void set_gap(double gap_px) {
         const double width = p()->box().right - p()->box().left;
         e()->x = p()->x + (e()->x > p()->x ? 1 : -1) * (width + gap_px);
     }
-
-    // Starts special n and runs the step of the payment: the player by its keys and the
-    // attack key; the computer as its movement function does.
-    void start(Side s, int n) { start_special(s, n); }
 
     bool effects_alive(Side s) { return count_effects(s, kKinds) > 0; }
     // A staged special or one of its phases still running: only the special_ flags count,

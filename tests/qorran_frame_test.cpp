@@ -68,7 +68,7 @@ TEST(QorranFrame, VictoryPlays165To167HoldsAndSpeaksOnce) {
         int voices = 0;
         for (int i = 0; i < 40; ++i) {
             d.step();
-            voices += d.started_count("snd_qorran_victory");
+            voices += d.started("snd_qorran_victory");
             EXPECT_EQ(w.animation_start, 165);
         }
         EXPECT_EQ(voices, 1);
@@ -98,7 +98,7 @@ TEST(QorranFrame, FistCombo) {
             int impact = 0;
             for (int i = 0; i < 20 && !struck; ++i) {
                 d.step();
-                impact += d.started_count(impacts[hit]);
+                impact += d.started(impacts[hit]);
                 if (a.hitbox) {
                     struck = true;
                     EXPECT_DOUBLE_EQ(a.animation_current, frames[hit]);
@@ -108,7 +108,7 @@ TEST(QorranFrame, FistCombo) {
             }
             EXPECT_TRUE(struck) << "hit " << hit + 1;
             d.step();
-            impact += d.started_count(impacts[hit]);
+            impact += d.started(impacts[hit]);
             EXPECT_EQ(impact, 1) << impacts[hit];
         }
         EXPECT_EQ(v.hurt, 3);

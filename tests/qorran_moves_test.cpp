@@ -14,6 +14,7 @@
 #include "core/combat/special_effect.h"
 #include "game/globals.h"
 #include "tests/qorran_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -21,29 +22,16 @@ using game::Fighter;
 using game::Side;
 using qorran_test::Duel;
 
-struct Seen {
-    int steps = 0;
-    bool staged = false;        // special_true was 1 at some step
-    bool victim_freed = false;  // the victim had control while the special was staged
-    double max_alpha = 0;       // the full-room tint
-    bool dimmed_other = false;  // the dimming colour was other than black while staged
-    int max_circles = 0;        // palm circles of the caster's side at once
+struct Seen : testing_support::SpecialRun {
+    int max_circles = 0;  // palm circles of the caster's side at once
 };
 
 // Steps until nothing of the side's special is left (at most `limit` steps).
 Seen run_out(Duel& d, Side s, int limit = 600) {
     Seen seen;
-    Fighter& victim = d.side(game::other(s));
-    while (d.running(s) && seen.steps < limit) {
-        d.step(), ++seen.steps;
-        if (d.side(s).special_true == 1) {
-            seen.staged = true;
-            seen.victim_freed = seen.victim_freed || victim.control == 1;
-            seen.dimmed_other = seen.dimmed_other || d.g().color != 0;
-        }
-        seen.max_alpha = std::max(seen.max_alpha, d.g().special_alpha);
+    testing_support::run_special_out(d, s, seen, [&] { return d.running(s); }, limit, [&] {
         seen.max_circles = std::max(seen.max_circles, d.count(Duel::prefix(s) + "sorvel_quelt"));
-    }
+    });
     return seen;
 }
 
@@ -213,12 +201,12 @@ TEST(QorranSpecials, RotationImpactSoundRepeatsWhileTheOpponentStaggers) {
     for (int i = 0; i < 4; ++i) {
         v.hurt = 3;
         d.step();
-        EXPECT_EQ(d.started_count("snd_qorran_special_1_3"), 1) << "step " << i;
+        EXPECT_EQ(d.started("snd_qorran_special_1_3"), 1) << "step " << i;
     }
     v.hurt = 0;
     v.timer[6] = -1;
     d.step();
-    EXPECT_EQ(d.started_count("snd_qorran_special_1_3"), 0);
+    EXPECT_EQ(d.started("snd_qorran_special_1_3"), 0);
 }
 
 // The air palm strikes at the opponent's x at the caster's height for five steps; the
@@ -320,7 +308,7 @@ TEST(QorranSpecials, RunInFromAFallFacingAwayStillReachesTheOpponent) {
     Fighter& a = d.side(Side::player);
     a.fall = 1;  // knocked down: the frame no longer turns it toward the opponent
     a.xscale = -1;
-    game::pay_special(a, 3, game::kSpecialCost[3]);
+    d.pay(Side::player, 3);
     double nearest = d.gap();
     for (int i = 0; i < 30 && game::flag(a, "special_3") == 1; ++i) {
         d.step();
@@ -342,11 +330,11 @@ TEST(QorranSpecials, BarrageStrikesEveryStepOfItsPhase) {
         d.start_special(s, 4);
         while (a.flags.at("special_4_3") == 0) d.step();
         int steps = 1, strikes = hitbox_steps(d, s, game::HitKind::special);
-        int swings = d.started_count("snd_tavrin_combo");
+        int swings = d.started("snd_tavrin_combo");
         while (a.flags.at("special_4_4") == 0) {
             d.step(), ++steps;
             strikes += hitbox_steps(d, s, game::HitKind::special);
-            swings += d.started_count("snd_tavrin_combo");
+            swings += d.started("snd_tavrin_combo");
             EXPECT_DOUBLE_EQ(a.x, v.x - 35 * a.facing());
         }
         EXPECT_EQ(steps, 151);

@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of qorran's tests: a stage fight of any two keys (see tests/support/duel.h)
-// with a longer wait for the intros, specials typed as if the opponent stood to the
-// right, and qorran's effects.
+// Helpers of qorran's tests: a stage fight of any two keys (see tests/support/duel.h), and
+// qorran's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -15,14 +14,12 @@ inline const char* const kEffectKinds[] = {"qorran_earth_shake", "qorran_dromble
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "qorran", const std::string& enemy = "qorran", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training, .intro_steps = 300,
-                                 .keys_follow_opponent = false}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's qorran effects and palm circles.
     int effects(game::Side s) { return count_effects(s, kEffectKinds); }
     // A special of the side still runs: a start or phase flag, the staged state or an effect.
     bool running(game::Side s) { return staged(side(s)) || effects(s) > 0; }
-    int started_count(const std::string& name) { return started(name); }
 };
 
 }  // namespace qorran_test

@@ -486,12 +486,21 @@ void soak(const GameSoakCase& c) {
 }  // namespace
 
 // One test per platform and seed, so that they run side by side.
-TEST(GameSoak, Windows1) { soak({eng::PlatformType::windows, "windows", 1}); }
-TEST(GameSoak, Windows2) { soak({eng::PlatformType::windows, "windows", 2}); }
-TEST(GameSoak, Windows3) { soak({eng::PlatformType::windows, "windows", 3}); }
-TEST(GameSoak, Android1) { soak({eng::PlatformType::android, "android", 1}); }
-TEST(GameSoak, Android2) { soak({eng::PlatformType::android, "android", 2}); }
-TEST(GameSoak, Android3) { soak({eng::PlatformType::android, "android", 3}); }
-TEST(GameSoak, Ios1) { soak({eng::PlatformType::ios, "ios", 1}); }
-TEST(GameSoak, Ios2) { soak({eng::PlatformType::ios, "ios", 2}); }
-TEST(GameSoak, Ios3) { soak({eng::PlatformType::ios, "ios", 3}); }
+class GameSoak : public testing::TestWithParam<GameSoakCase> {};
+
+TEST_P(GameSoak, WholeFlowHolds) { soak(GetParam()); }
+
+const GameSoakCase kGameSoakCases[] = {
+    {eng::PlatformType::windows, "windows", 1}, {eng::PlatformType::windows, "windows", 2},
+    {eng::PlatformType::windows, "windows", 3}, {eng::PlatformType::android, "android", 1},
+    {eng::PlatformType::android, "android", 2}, {eng::PlatformType::android, "android", 3},
+    {eng::PlatformType::ios, "ios", 1},         {eng::PlatformType::ios, "ios", 2},
+    {eng::PlatformType::ios, "ios", 3},
+};
+// Named as before: the platform, capitalised, and the seed (Windows1 ... Ios3).
+INSTANTIATE_TEST_SUITE_P(Platforms, GameSoak, testing::ValuesIn(kGameSoakCases),
+                         [](const testing::TestParamInfo<GameSoakCase>& i) {
+                             std::string name = i.param.platform_name;
+                             name[0] = static_cast<char>(name[0] - 'a' + 'A');
+                             return name + std::to_string(i.param.seed);
+                         });

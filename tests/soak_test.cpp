@@ -173,13 +173,14 @@ const SoakCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(AllStages, Soak, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<SoakCase>& i) { return case_name(i.param); });
 
-// Every other character of the roster as the computer fighter, once its types are built.
+// Every other character of the roster as the computer fighter; each must be built, so that
+// a missing one fails here rather than passing unchecked.
 class RosterSoak : public testing::TestWithParam<std::string> {};
 
 TEST_P(RosterSoak, ComputerOfEachCharacterStaysSound) {
     {
         testing_support::GameWorld probe_world;
-        if (!game::character_ready(probe_world.w(), GetParam())) GTEST_SKIP() << GetParam() << " is not built yet";
+        ASSERT_TRUE(game::character_ready(probe_world.w(), GetParam())) << GetParam() << " is not built";
     }
     const std::string key = GetParam();
     soak({"rm_verdalis", 0, key.c_str()}, key + "_AI");

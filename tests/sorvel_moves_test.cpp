@@ -12,6 +12,7 @@
 #include "core/combat/special_effect.h"
 #include "game/globals.h"
 #include "tests/sorvel_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -19,27 +20,12 @@ using game::Fighter;
 using game::Side;
 using sorvel_test::Duel;
 
-struct Seen {
-    int steps = 0;
-    bool staged = false;        // special_true was 1 at some step
-    bool victim_freed = false;  // the victim had control while the special was staged
-    double max_alpha = 0;       // the full-room tint
-    bool dimmed_other = false;  // the dimming colour was other than black while staged
-};
+using Seen = testing_support::SpecialRun;
 
 // Steps until nothing of the side's special is left (at most `limit` steps).
 Seen run_out(Duel& d, Side s, int limit = 600) {
     Seen seen;
-    Fighter& victim = d.side(game::other(s));
-    while (d.running(s) && seen.steps < limit) {
-        d.step(), ++seen.steps;
-        if (d.side(s).special_true == 1) {
-            seen.staged = true;
-            seen.victim_freed = seen.victim_freed || victim.control == 1;
-            seen.dimmed_other = seen.dimmed_other || d.g().color != 0;
-        }
-        seen.max_alpha = std::max(seen.max_alpha, d.g().special_alpha);
-    }
+    testing_support::run_special_out(d, s, seen, [&] { return d.running(s); }, limit);
     return seen;
 }
 
@@ -318,7 +304,7 @@ TEST(SorvelSpecials, DomeStrikesEveryStepAndTheSwingSoundRepeats) {
         int swings = 0, phase_steps = 0, strikes = 0;
         while (a.flags.at("special_4_3") == 1) {
             d.step(), ++phase_steps;
-            swings += d.started_count("snd_tavrin_combo");
+            swings += d.started("snd_tavrin_combo");
             if (eng::Instance* h = d.first(pre + "special_hitbox")) {
                 ++strikes;
                 EXPECT_DOUBLE_EQ(h->x, v.x);

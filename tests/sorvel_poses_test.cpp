@@ -14,30 +14,16 @@ using game::Fighter;
 using game::Side;
 
 // The fighters as the match makes them, before the intro.
-class Fresh : public testing_support::GameWorld {
-public:
-    Fresh() : GameWorld(setup()) {}
-    Fighter* side(Side s) {
-        return static_cast<Fighter*>(first(s == Side::player ? "player_pa" : "enemy_pa"));
-    }
-
-private:
-    static Setup setup() {
-        Setup s;
-        s.player = s.enemy = "sorvel";
-        s.training = 1;
-        return s;
-    }
-};
+const testing_support::Duel::Options kFresh = {.player = "sorvel", .enemy = "sorvel", .intro_done = false};
 
 // The pre-pose 178 and its voice from the first Step; the intro plays 179-181, holds 181
 // until the voice has ended and only then reports start.
 TEST(SorvelPoses, IntroWaitsForItsVoice) {
     for (Side s : {Side::player, Side::enemy}) {
         SCOPED_TRACE(int(s));
-        Fresh d;
+        testing_support::Duel d(kFresh);
         d.step(2);  // made in step 1; its first Step is step 2
-        Fighter& f = *d.side(s);
+        Fighter& f = d.side(s);
         EXPECT_EQ(f.intro_begin, 1);
         EXPECT_TRUE(f.playing("snd_sorvel_intro"));
         d.step();  // the range chosen in the first Step shows from the second
@@ -79,7 +65,7 @@ TEST(SorvelPoses, VictoryHoldsOnceTheLoserIsOut) {
                 l.hp = loser_hp;
                 l.control = 0;
                 d.step();
-                voices += d.started_count("snd_sorvel_victory");
+                voices += d.started("snd_sorvel_victory");
                 if (i > 15) {
                     held = held || (game::at_frame(f, 186) && f.animation_speed == 0);
                     looped = looped || f.animation_current < 185;
@@ -167,9 +153,9 @@ TEST(SorvelPoses, ComboHitsStrike30Ahead) {
 // The computer's timer 2 fires once after Create: it stops a special 1 or 2 already
 // started and is not armed again.
 TEST(SorvelPoses, ComputerTimerTwoFiresOnce) {
-    Fresh d;
+    testing_support::Duel d(kFresh);
     d.step();
-    Fighter& e = *d.side(Side::enemy);
+    Fighter& e = d.side(Side::enemy);
     EXPECT_GT(e.timer[2], 0);
     e.special_2 = 1;
     e.xspeed = 5;

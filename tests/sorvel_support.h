@@ -1,6 +1,5 @@
 #pragma once
-// Helpers of sorvel's tests: a stage fight (see tests/support/duel.h) with a longer wait
-// for the intros, specials typed as if the opponent stood to the right, and sorvel's effects.
+// Helpers of sorvel's tests: a stage fight (see tests/support/duel.h), and sorvel's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -16,14 +15,12 @@ inline const char* const kEffectKinds[] = {
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "sorvel", const std::string& enemy = "sorvel", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training, .intro_steps = 300,
-                                 .keys_follow_opponent = false}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's sorvel effects.
     int effects(game::Side s) { return count_effects(s, kEffectKinds); }
     // A special of the side still runs: a start or phase flag, the staged state or an effect.
     bool running(game::Side s) { return staged(side(s)) || effects(s) > 0; }
-    int started_count(const std::string& name) { return started(name); }
 };
 
 }  // namespace sorvel_test

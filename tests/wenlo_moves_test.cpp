@@ -9,6 +9,7 @@
 #include "core/combat/hooks.h"
 #include "game/globals.h"
 #include "tests/wenlo_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -17,31 +18,20 @@ using wenlo_test::Duel;
 
 constexpr int kGrey = 8421504;
 
-struct Seen {
-    int steps = 0;
-    bool staged = false;        // special_true was 1 at some step
-    bool victim_freed = false;  // the victim had control again while the special was staged
-    bool dimmed = false;        // the dimming colour was grey while staged
-    double max_alpha = 0;       // the full-room tint (wenlo never raises it)
+struct Seen : testing_support::SpecialRun {
+    bool dimmed = false;            // the dimming colour was grey while staged
     std::vector<std::string> made;  // effect kinds seen
 };
 
 // Steps until nothing of the side's special is left (at most `limit` steps).
 Seen run_out(Duel& d, Side s, int limit = 400) {
     Seen seen;
-    game::Fighter& a = d.side(s);
-    game::Fighter& victim = d.side(game::other(s));
-    const std::string pre = s == Side::player ? "player_" : "enemy_";
-    while (d.running(s) && seen.steps < limit) {
-        d.step(), ++seen.steps;
-        seen.staged = seen.staged || a.special_true == 1;
-        seen.dimmed = seen.dimmed || (a.special_true == 1 && d.g().color == kGrey);
-        seen.max_alpha = std::max(seen.max_alpha, d.g().special_alpha);
-        if (a.special_true == 1 && victim.control == 1) seen.victim_freed = true;
+    testing_support::run_special_out(d, s, seen, [&] { return d.running(s); }, limit, [&] {
         for (const char* k : wenlo_test::kEffects)
-            if (d.exists(pre + k) && std::find(seen.made.begin(), seen.made.end(), k) == seen.made.end())
+            if (d.exists(Duel::prefix(s) + k) && std::find(seen.made.begin(), seen.made.end(), k) == seen.made.end())
                 seen.made.push_back(k);
-    }
+    });
+    seen.dimmed = seen.dim_colours.count(kGrey) > 0;
     return seen;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of wenlo's tests: a stage fight of any two keys (see tests/support/duel.h),
-// specials typed as if the opponent stood to the right, the computer's payment playing
-// the special sound, and wenlo's effects.
+// Helpers of wenlo's tests: a stage fight of any two keys (see tests/support/duel.h), and
+// wenlo's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -16,8 +15,7 @@ inline const char* const kEffects[] = {"wenlo_ink_splash", "wenlo_ink_splash_2",
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "wenlo", const std::string& enemy = "wenlo", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
-                                 .keys_follow_opponent = false, .computer_plays_sound = true}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's ink effects, the shared splashes they leave included.
     int effects(game::Side s) { return count_effects(s, kEffects); }

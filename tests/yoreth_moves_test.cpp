@@ -79,7 +79,7 @@ TEST(YorethSpecials, EachFromPaymentToTheEndOnBothSides) {
             Fighter& v = d.side(game::other(s));
             // Close enough for the wave: 30 px of box gap.
             d.place_enemy_ahead(30);
-            d.start(s, c.special);
+            d.start_special(s, c.special);
             EXPECT_EQ(a.cha, 10000 - game::kSpecialCost[c.special]);
             if (c.takes_control) { EXPECT_EQ(v.control, 0); }
             const SpecialRun r = run_to_end(d, s);
@@ -114,7 +114,7 @@ TEST(YorethSpecials, PushWaveMakesOneWaveAndItsBoxesBySide) {
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
         const double control = v.control;
-        d.start(s, 1);  // step 1
+        d.start_special(s, 1);  // step 1
         EXPECT_EQ(v.control, control) << "special 1 leaves the control alone";
         d.step();       // step 2: 51.5
         EXPECT_EQ(d.count(YorethFight::effect(s, "yoreth_olvest_vantro")), 0);
@@ -149,7 +149,7 @@ TEST(YorethSpecials, PullThrowsTowardTheCasterOrEndsEmptyHanded) {
         Fighter& a = *d.p();
         Fighter& v = *d.e();
         int sounds = 0, fall_boxes = 0;
-        d.start(Side::player, 2);
+        d.start_special(Side::player, 2);
         sounds += d.started("snd_yoreth_nekkel_sarvo");
         while (YorethFight::staged(a)) {
             if (!hurtable) v.can_hurt = 0;
@@ -179,7 +179,7 @@ TEST(YorethSpecials, WhiteOutRisesInTenStepsAndHoldsToTheLastBlow) {
     YorethFight d;
     d.place_enemy_ahead(30);
     Fighter& a = *d.p();
-    d.start(Side::player, 3);  // step 1
+    d.start_special(Side::player, 3);  // step 1
     std::vector<double> alpha{d.g().special_alpha};
     while (YorethFight::staged(a)) {
         d.step();
@@ -206,7 +206,7 @@ TEST(YorethSpecials, SummonChainReleasesStreaksAndClearsItsFigures) {
         d.place_enemy_ahead(30);
         Fighter& a = d.side(s);
         const auto n = [&](const char* kind) { return d.count(YorethFight::effect(s, kind)); };
-        d.start(s, 4);  // step 1
+        d.start_special(s, 4);  // step 1
         d.step(5);      // step 6: 37.5
         EXPECT_EQ(n("yoreth_morvath"), 6);
         d.step();       // step 7 = S: 38, all seven made and removed
@@ -278,7 +278,7 @@ TEST(YorethSpecials, DamageSourceGoesOutWithADefeatedCaster) {
         d.place_enemy_ahead(30);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start(s, 3);
+        d.start_special(s, 3);
         while (d.count(YorethFight::effect(s, "yoreth_morvath_dmg")) == 0) d.step();
         d.step(3);
         a.defeat = 1;

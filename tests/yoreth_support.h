@@ -19,12 +19,7 @@ class YorethFight : public testing_support::Duel {
 public:
     explicit YorethFight(const std::string& player = "yoreth", const std::string& enemy = "yoreth", int training = 1,
                          bool intro_done = true)
-        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done,
-                .place_sets_previous = false}) {}
-
-    // Starts special n: the player by its keys and the attack key; the computer as its
-    // movement function does.
-    void start(Side s, int n) { start_special(s, n); }
+        : Duel({.player = player, .enemy = enemy, .training = training, .intro_done = intro_done}) {}
 
     int effects_alive(Side s) { return count_effects(s, kEffects); }
 };

@@ -20,12 +20,11 @@ using game::Fighter;
 using game::Side;
 using testing_support::Duel;
 
-Duel::Options fight(const std::string& player, const std::string& enemy, int training, int enemy_control = 0) {
+Duel::Options fight(const std::string& player, const std::string& enemy, int training) {
     Duel::Options o;
     o.player = player;
     o.enemy = enemy;
     o.training = training;
-    o.enemy_control = enemy_control;
     return o;
 }
 
@@ -73,7 +72,8 @@ TEST(ZevrinFloor, StandsOnTheFloorAndJumpsAsHighAsTheOthers) {
         for (const char* key : {"tavrin", "zevrin"}) {
             SCOPED_TRACE(std::string(key) + (s == Side::player ? " as the player" : " as the computer"));
             // The computer's decisions run only outside training and with control.
-            Duel d(s == Side::player ? fight(key, "tavrin", 1) : fight("tavrin", key, 0, 1));
+            Duel d(s == Side::player ? fight(key, "tavrin", 1) : fight("tavrin", key, 0));
+            if (s == Side::enemy) d.hand_computer_control();
             Fighter& f = d.side(s);
             const double rest_y = std::string(key) == "zevrin" ? 436 : 433;
             EXPECT_DOUBLE_EQ(f.y, rest_y);

@@ -10,6 +10,7 @@
 #include "core/anim.h"
 #include "game/globals.h"
 #include "tests/zevrin_support.h"
+#include "tests/support/special_run.h"
 
 namespace {
 
@@ -22,41 +23,22 @@ constexpr int kGrey = 8421504;
 
 std::string pre(Side s) { return s == Side::player ? "player_" : "enemy_"; }
 
-struct Seen {
-    int steps = 0;
-    double min_alpha = 1, max_alpha = 0;  // special_alpha while staged
-    int tint_colour = -1;                 // special_color while the tint was up
-    bool staged = false;                  // special_true was 1 at some step
-    bool victim_freed = false;            // the victim had control while the special was staged
-    bool shook = false;
+struct Seen : testing_support::SpecialRun {
     int meteors = 0, parts = 0, sources = 0;  // meteors burst, fragments made, damage sources laid
 };
 
 // Steps until nothing of the side's special is left (at most `limit` steps).
 Seen run_out(Duel& d, Side s, int limit = 400) {
     Seen seen;
-    Fighter& a = d.side(s);
-    Fighter& victim = d.side(game::other(s));
     int sources_before = 0;
-    while (d.running(s) && seen.steps < limit) {
-        d.step(), ++seen.steps;
-        if (a.special_true == 1) {
-            seen.staged = true;
-            seen.min_alpha = std::min(seen.min_alpha, d.g().special_alpha);
-        }
-        if (d.g().special_alpha > seen.max_alpha) {
-            seen.max_alpha = d.g().special_alpha;
-            seen.tint_colour = d.g().special_color;
-        }
-        seen.shook = seen.shook || a.cam_shake == 1;
-        if (a.special_true == 1 && victim.control == 1) seen.victim_freed = true;
+    testing_support::run_special_out(d, s, seen, [&] { return d.running(s); }, limit, [&] {
         // Each burst plays the meteor's sound once and each fragment its own.
         seen.meteors += d.started("snd_zevrin_meteor_1");
         seen.parts += d.started("snd_zevrin_meteor_2");
         const int sources = d.count(pre(s) + "hadrel_vekt_dmg");
         seen.sources += std::max(0, sources - sources_before);
         sources_before = sources;
-    }
+    });
     return seen;
 }
 
@@ -90,7 +72,7 @@ TEST(ZevrinSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         v.control = 1;
         d.g().color = kGrey;
         const double cha = a.cha;
-        d.start_special(c.side, c.special);
+        d.start_special_in_place(c.side, c.special);
         EXPECT_DOUBLE_EQ(a.cha, cha - game::kSpecialCost[c.special]);
         EXPECT_EQ(v.control, c.takes_control ? 0 : 1);
         const Seen seen = run_out(d, c.side);
@@ -136,7 +118,7 @@ TEST(ZevrinSpecials, SpikesFellTheOpponentAfterZevrinIsFree) {
         d.place_enemy_ahead(20);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 1);
+        d.start_special_in_place(s, 1);
         until_flag(d, a, "special_1_1");
         eng::Instance* spikes = d.first(pre(s) + "zevrin_brivel");
         eng::Instance* crack = d.first(pre(s) + "zevrin_earth_shake");
@@ -176,7 +158,7 @@ TEST(ZevrinSpecials, RushRunsInLocksOnAndStrikesEveryStep) {
         d.place_enemy_ahead(300);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 2);
+        d.start_special_in_place(s, 2);
         ASSERT_EQ(a.special_2, 1);
         EXPECT_EQ(a.special_true, 0) << "the start does not stage";
         until_flag(d, a, "special_2_1");
@@ -219,7 +201,7 @@ TEST(ZevrinSpecials, RushAgainstAnOpponentInTheAirCostsNothing) {
         d.place_enemy_ahead(20);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 2);
+        d.start_special_in_place(s, 2);
         until_flag(d, a, "special_2_1");
         int steps = 0;
         while (d.running(s) && steps < 200) {
@@ -243,7 +225,7 @@ TEST(ZevrinSpecials, FireBlastOutlivesTheMoveAndTheSourceEndsWithIt) {
         d.place_enemy_ahead(60);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 3);
+        d.start_special_in_place(s, 3);
         until_flag(d, a, "special_3_1");
         eng::Instance* blast = d.first(pre(s) + "zevrin_mulven_fennet_oskren");
         eng::Instance* source = d.first(pre(s) + "zevrin_mulven_damage");
@@ -273,7 +255,7 @@ TEST(ZevrinSpecials, MeteorTimeline) {
         d.place_enemy_ahead(60);
         Fighter& a = d.side(s);
         Fighter& v = d.side(game::other(s));
-        d.start_special(s, 4);
+        d.start_special_in_place(s, 4);
         EXPECT_TRUE(d.exists(pre(s) + "zevrin_galvorn_3"));
         EXPECT_TRUE(d.exists(pre(s) + "zevrin_galvorn_4"));
         until_flag(d, a, "special_4_1");
@@ -331,7 +313,7 @@ TEST(ZevrinSpecials, MeteorOverAnOpponentInTheAir) {
     d.place_enemy_ahead(60);
     Fighter& a = *d.p();
     Fighter& v = *d.e();
-    d.start_special(Side::player, 4);
+    d.start_special_in_place(Side::player, 4);
     until_flag(d, a, "special_4_2");
     while (!d.exists("player_zevrin_meteor")) {
         v.y = a.y - 100;
@@ -360,7 +342,7 @@ TEST(ZevrinSpecials, DefeatInTheMiddleOfASpecialClearsWhatItRaised) {
             d.place_enemy_ahead(60);
             Fighter& a = d.side(s);
             Fighter& v = d.side(game::other(s));
-            d.start_special(s, c.special);
+            d.start_special_in_place(s, c.special);
             until_flag(d, a, c.phase);
             d.step(c.special == 4 ? 30 : 3);
             a.defeat = 1;

@@ -27,15 +27,9 @@ testing_support::GameWorld::Setup setup(const char* player, const char* enemy, i
     return s;
 }
 
-Fighter* side_of(testing_support::GameWorld& g, Side s) {
-    return static_cast<Fighter*>(g.first(s == Side::player ? "player_pa" : "enemy_pa"));
-}
-
-int started(testing_support::GameWorld& g, const std::string& name) {
-    const eng::SoundId id = g.w().assets().sound(name);
-    int n = 0;
-    for (eng::SoundId s : g.w().sound().started()) n += s == id;
-    return n;
+// The fighters as the match makes them, before the intros.
+testing_support::Duel::Options fresh(const char* player, const char* enemy) {
+    return {.player = player, .enemy = enemy, .intro_done = false};
 }
 
 // Made at y 433 by the match controller, zevrin stands at 436 at once, 0.9 of the sheet
@@ -44,21 +38,21 @@ int started(testing_support::GameWorld& g, const std::string& name) {
 TEST(ZevrinPoses, PlaceScaleAndLoopingPreIntro) {
     for (Side s : {Side::player, Side::enemy}) {
         SCOPED_TRACE(int(s));
-        testing_support::GameWorld g(s == Side::player ? setup("zevrin", "tavrin", 1) : setup("tavrin", "zevrin", 1));
+        testing_support::Duel g(s == Side::player ? fresh("zevrin", "tavrin") : fresh("tavrin", "zevrin"));
         g.step();
-        Fighter& z = *side_of(g, s);
+        Fighter& z = g.side(s);
         EXPECT_DOUBLE_EQ(z.y, 436);
-        EXPECT_DOUBLE_EQ(side_of(g, game::other(s))->y, 433);
+        EXPECT_DOUBLE_EQ(g.side(game::other(s)).y, 433);
         EXPECT_DOUBLE_EQ(z.yscale, 0.9);
         g.step();
-        EXPECT_EQ(started(g, "snd_zevrin_intro"), 1);
+        EXPECT_EQ(g.started("snd_zevrin_intro"), 1);
         EXPECT_DOUBLE_EQ(std::abs(z.xscale), 1);
         EXPECT_DOUBLE_EQ(z.yscale, 0.9);
         std::vector<double> frames;
         for (int i = 0; i < 6; ++i) {
             g.step();
             frames.push_back(game::drawn_frame(z.animation_current));
-            EXPECT_EQ(started(g, "snd_zevrin_intro"), 0);
+            EXPECT_EQ(g.started("snd_zevrin_intro"), 0);
         }
         EXPECT_EQ(frames, (std::vector<double>{108, 109, 109, 108, 109, 109})) << "108-109 at 0.5, looping";
         if (s == Side::enemy) { EXPECT_EQ(z.timer[2], -1) << "fired once and rests"; }
@@ -69,9 +63,9 @@ TEST(ZevrinPoses, PlaceScaleAndLoopingPreIntro) {
 // An intro that reaches 118 while the voice still plays holds 118 with start 0, and ends
 // in the first step without the voice.
 TEST(ZevrinPoses, IntroHoldsItsLastFrameUntilTheVoiceEnds) {
-    testing_support::GameWorld g(setup("zevrin", "tavrin", 1));
+    testing_support::Duel g(fresh("zevrin", "tavrin"));
     g.step(2);
-    Fighter& z = *side_of(g, Side::player);
+    Fighter& z = g.side(Side::player);
     while (z.intro == 0) g.step();
     // The voice started again: it now outlasts the intro's 20 steps.
     g.w().sound().stop_all();

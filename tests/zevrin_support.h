@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of zevrin's tests: a stage fight of any two keys (see tests/support/duel.h),
-// specials typed as if the opponent stood to the right with the player kept where it
-// stood, and zevrin's effects.
+// Helpers of zevrin's tests: a stage fight of any two keys (see tests/support/duel.h), and
+// zevrin's effects.
 #include <string>
 
 #include "tests/support/duel.h"
@@ -11,8 +10,7 @@ namespace zevrin_test {
 class Duel : public testing_support::Duel {
 public:
     explicit Duel(const std::string& player = "zevrin", const std::string& enemy = "zevrin", int training = 1)
-        : testing_support::Duel({.player = player, .enemy = enemy, .training = training,
-                                 .keys_follow_opponent = false, .keep_player_x = true}) {}
+        : testing_support::Duel({.player = player, .enemy = enemy, .training = training}) {}
 
     // Instances of the side's zevrin effects (and the damage box it borrows from hadrel).
     int effects(game::Side s) {

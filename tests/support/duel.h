@@ -1,15 +1,20 @@
 #pragma once
-// A stage fight of any two characters for the character tests: both intros stepped
-// through, control handed over as the match controller does but kept from the computer
-// so that the test alone acts on it, the fighters placed, keys typed, sounds and effect
-// instances counted and specials started on either side.
-//
-// Where the character tests want different behaviour from one helper, the choice is an
-// option of the fixture (see Options), set once by the character's own fixture.
+// A stage fight of any two characters, the one fixture of the fight tests (fighter core,
+// combat, computer opponent, every character): both intros stepped through and control
+// handed over as the match controller does, but kept from the computer so that the test
+// alone acts on it (or nothing stepped, for the tests that run the start themselves); the
+// fighters placed, keys typed, specials paid on either side by the game's own code, and
+// sounds and effect instances counted.
 #include <algorithm>
 #include <initializer_list>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "ai/ai.h"
+#include "ai/ai_profile.h"
+#include "core/combat/hitbox.h"
+#include "core/combat/hooks.h"
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
 #include "core/fighter.h"
@@ -21,32 +26,18 @@ namespace testing_support {
 
 class Duel : public GameWorld {
 public:
+    // Most steps to wait for both intros to end (the longest intro ends well before).
+    static constexpr int kIntroSteps = 400;
+
     struct Options {
         std::string player = "tavrin", enemy = "tavrin";
         int training = 1;
         // Step through both intros and hand over control at construction.
         bool intro_done = true;
-        // Most steps to wait for both intros to end.
-        int intro_steps = 200;
-        // The computer's control once the intros are over (its decisions stay off in
-        // training either way).
-        int enemy_control = 0;
-        // place_enemy_ahead also sets the computer's previous x (no movement seen).
-        bool place_sets_previous = true;
-        // How start_special starts a special.
-        // The player's keys are back/forward of where the opponent stands; when false they
-        // are typed as if the opponent stood to the right.
-        bool keys_follow_opponent = true;
-        // The player is put back where it stood (and stopped) before the attack key, so the
-        // arrows' walk or dash does not move it.
-        bool keep_player_x = false;
-        // The computer's payment also ends its dash.
-        bool computer_stops_dash = true;
-        // The computer's payment also plays the special sound, as its decisions do.
-        bool computer_plays_sound = false;
     };
 
-    explicit Duel(const Options& o) : GameWorld(setup(o)), options_(o) {
+    Duel() : Duel(Options{}) {}
+    explicit Duel(const Options& o) : GameWorld(setup(o)) {
         if (o.intro_done) until_control();
     }
 
@@ -55,28 +46,87 @@ public:
     game::Fighter& side(game::Side s) { return s == game::Side::player ? *p() : *e(); }
 
     // Steps until both intros have ended, then hands over control as the match controller
-    // does; the computer gets Options::enemy_control.
-    void until_control() {
+    // does, but leaves the computer without it, so that the test alone acts on it (its
+    // decisions act only with control). Pass false to let the controller's own handover
+    // run (one step more) and the computer decide.
+    void until_control(bool freeze_computer = true) {
         step();
-        for (int i = 0; i < options_.intro_steps && !(p()->start == 1 && e()->start == 1); ++i) step();
+        for (int i = 0; i < kIntroSteps && !(p()->start == 1 && e()->start == 1); ++i) step();
+        if (!freeze_computer) {
+            step();
+            return;
+        }
         g().start = 1;
         p()->start = e()->start = 0;
         p()->control = 1;
-        e()->control = options_.enemy_control;
+        e()->control = 0;
+    }
+    // Steps until both fighters have control, as the match controller gives it, keeping
+    // the computer from deciding or guarding meanwhile (its decision and cool-down timers
+    // held up); false when that took more than `limit` steps.
+    bool until_both_have_control(int limit = 200) {
+        for (int i = 0; i < limit; ++i) {
+            if (p()->control == 1 && e()->control == 1) return true;
+            e()->timer[10] = e()->timer[11] = 1000;
+            step();
+        }
+        return false;
+    }
+    // Undoes what the computer's first decisions started outside training and takes its
+    // control back, so that the test alone acts on it; the player keeps control.
+    void calm_enemy() {
+        game::Fighter* f = e();
+        f->control = 0;
+        f->special_1 = f->special_2 = f->special_3 = f->special_4 = 0;
+        for (int i = 0; i < f->flags.size(); ++i) f->flags[i] = 0;
+        f->special_true = f->cam_shake = 0;
+        f->fall = f->hurt = f->combo = f->block = f->chakra_charge = 0;
+        f->can_hurt = f->can_att = 1;
+        f->xspeed = f->yspeed = 0;
+        for (double& t : f->timer) t = -1;
+        p()->control = 1;
+        g().special_alpha = 0;
     }
 
-    // Puts the computer fighter `gap_px` px of box gap to the right of the player.
-    void place_enemy_ahead(double gap_px) {
+    // Gives the computer its control, as the match controller does once the intros are over
+    // (in training its decisions stay off all the same).
+    void hand_computer_control() { e()->control = 1; }
+
+    // Puts the computer fighter `gap_px` px of box gap to the right of the player (or to
+    // its left), as if it had stood there (its previous x too, so that no movement is
+    // seen), and steps once.
+    void place_enemy(double gap_px, bool right = true) {
         const double width = p()->box().right - p()->box().left;
-        e()->x = p()->x + width + gap_px;
-        if (options_.place_sets_previous) e()->xprevious = e()->x;
+        e()->x = e()->xprevious = p()->x + (right ? 1 : -1) * (width + gap_px);
         step();
+    }
+    void place_enemy_ahead(double gap_px) { place_enemy(gap_px, true); }
+    // Both fighters stand on the floor with control, the player at x 300 left of the
+    // computer at the given box gap; the computer faces the player. Nothing is stepped.
+    void stand_at_gap(double gap_px) {
+        const double width = p()->box().right - p()->box().left;
+        p()->x = 300;
+        e()->x = 300 + width + gap_px;
+        for (game::Fighter* f : {p(), e()}) {
+            f->ground = 1;
+            f->control = 1;
+            f->xspeed = f->yspeed = 0;
+            f->intro = 0;
+        }
+        p()->set_facing(1);
+        e()->set_facing(-1);
     }
     // Box gap between the fighters.
     double gap() { return w().distance(*p(), w().type("enemy_pa")); }
 
     // Presses and releases a key: down in the next step, up in the one after.
     void press(int code) { tap_key(code); }
+    // Holds a key for n steps, then releases it (the release reaches the next step).
+    void hold(int code, int n) {
+        key_down(code);
+        step(n);
+        key_up(code);
+    }
     // Types a direction text ("sa", "ssd" ...) one key per step; w (or any other letter) is up.
     void type(const std::string& letters) {
         for (char c : letters) press(code_of(c));
@@ -93,32 +143,30 @@ public:
         return keys[n];
     }
     // Starts special n on a side and runs the step of the payment: the player types its
-    // keys and presses Z; the computer pays as its movement function does.
-    void start_special(game::Side s, int n) {
-        if (s == game::Side::player) {
-            const double x = p()->x;
-            type(special_keys(n, !options_.keys_follow_opponent || e()->x > p()->x));
-            if (options_.keep_player_x) {
-                p()->x = p()->xprevious = x;
-                p()->xspeed = p()->dash = 0;
-            }
-            press(game::kKeyZ);
-            return;
-        }
-        pay_on_computer(n);
-    }
-    // The computer's side of a special as its movement function does it: the payment, its
-    // own stop, the charge ended and the player's control taken for specials 2 to 4; then
-    // one step.
+    // keys and presses Z; the computer pays by the game's own start of its specials.
+    void start_special(game::Side s, int n) { begin_special(s, n, false); }
+    // As start_special, with the player put back where it stood (and stopped) before the
+    // attack key, so that the walk or dash of the special's arrows does not move it.
+    void start_special_in_place(game::Side s, int n) { begin_special(s, n, true); }
+    // The computer's side of start_special: its payment, then one step.
     void pay_on_computer(int n) {
-        game::Fighter& f = *e();
-        game::pay_special(f, n, game::kSpecialCost[n]);
-        f.xspeed = 0;
-        if (options_.computer_stops_dash) f.dash = 0;
-        f.chakra_charge = 0;
-        if (options_.computer_plays_sound) f.play("snd_special");
-        if (game::payment_takes_control(f, n)) p()->control = 0;
+        pay(game::Side::enemy, n);
         step();
+    }
+    // Pays special n on a side at once, by the game's own code and without a step: the
+    // player's key handler reading the special's keys from its buffer, or the computer's
+    // start of a special. A payment the game refuses (too little chakra, the special
+    // busy) fails the test.
+    void pay(game::Side s, int n) {
+        if (s == game::Side::player) {
+            p()->special = special_keys(n, e()->x > p()->x);
+            game::special_key(*p());
+        } else {
+            game::start_special(*e(), *p(), n, game::kAiSpecialCost[n]);
+        }
+        const game::Fighter& f = side(s);
+        const double flags[5] = {0, f.special_1, f.special_2, f.special_3, f.special_4};
+        EXPECT_EQ(flags[n], 1) << "special " << n << " was not paid";
     }
 
     // Live instances of a type name.
@@ -161,8 +209,34 @@ public:
     int stopped(const std::string& sound) { return logged(w().sound().stopped(), sound); }
     bool started_sound(const std::string& sound) { return started(sound) > 0; }
     bool playing(const std::string& sound) { return w().sound().is_playing(w().assets().sound(sound)); }
+    // The sounds started so far in the current step; with started_since(), the sounds a
+    // direct call of a decision function starts.
+    size_t sound_mark() { return w().sound().started().size(); }
+    int started_since(size_t mark, const std::string& sound) {
+        const eng::SoundId id = w().assets().sound(sound);
+        const auto& s = w().sound().started();
+        return static_cast<int>(std::count(s.begin() + static_cast<long>(mark), s.end(), id));
+    }
+    int started_since(size_t mark) { return static_cast<int>(w().sound().started().size() - mark); }
+
+    // A fighter's named flag.
+    double& pflag(const std::string& name) { return p()->flags.at(name); }
+    double& eflag(const std::string& name) { return e()->flags.at(name); }
 
 private:
+    void begin_special(game::Side s, int n, bool in_place) {
+        if (s == game::Side::enemy) {
+            pay_on_computer(n);
+            return;
+        }
+        const double x = p()->x;
+        type(special_keys(n, e()->x > p()->x));
+        if (in_place) {
+            p()->x = p()->xprevious = x;
+            p()->xspeed = p()->dash = 0;
+        }
+        press(game::kKeyZ);
+    }
     template <typename List>
     int logged(const List& list, const std::string& sound) {
         const eng::SoundId id = w().assets().sound(sound);
@@ -175,8 +249,6 @@ private:
         s.training = o.training;
         return s;
     }
-
-    Options options_;
 };
 
 }  // namespace testing_support

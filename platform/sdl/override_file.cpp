@@ -7,8 +7,29 @@
 #include <system_error>
 
 #include "engine/files.h"
+#include "platform/backends.h"
+#include "platform/sdl/font.h"
 
 namespace platform {
+
+std::string picture_override_path(const std::string& dir, const eng::Sprite& sprite) {
+    return dir + "/sprites/" + sprite.name + ".png";
+}
+
+std::string sound_override_path(const std::string& dir, const eng::Sound& sound) {
+    return dir + "/sounds/" + sound.name + ".wav";
+}
+
+std::vector<FileRead> files_read(const Config& c, const eng::Assets& a) {
+    std::vector<FileRead> out{{c.font_file.empty() ? default_font_file() : c.font_file, FileRead::font}};
+    for (eng::SpriteId i = 0; i < a.sprite_count(); ++i)
+        if (const std::string p = picture_override_path(c.assets_dir, a.sprite_at(i)); override_present(p))
+            out.push_back({p, FileRead::picture});
+    for (eng::SoundId i = 0; i < a.sound_count(); ++i)
+        if (const std::string p = sound_override_path(c.assets_dir, a.sound_at(i)); override_present(p))
+            out.push_back({p, FileRead::sound});
+    return out;
+}
 
 bool override_present(const std::string& path) {
     std::error_code ec;

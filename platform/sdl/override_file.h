@@ -8,6 +8,11 @@
 
 namespace platform {
 
+// Where the file that replaces an asset stands in an assets folder: DIR/sprites/NAME.png
+// for a sprite, DIR/sounds/NAME.wav for a sound.
+std::string picture_override_path(const std::string& dir, const eng::Sprite& sprite);
+std::string sound_override_path(const std::string& dir, const eng::Sound& sound);
+
 // True when anything stands at the path, readable or not.
 bool override_present(const std::string& path);
 // True when what stands at the path is a plain file. Anything else (a folder, a device such

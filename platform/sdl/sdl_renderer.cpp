@@ -135,7 +135,7 @@ SdlRenderer::SheetTex& SdlRenderer::sheet(eng::SpriteId id) {
     if (st.tried || !r_) return st;
     st.tried = true;
     const eng::Sprite& sp = world_.assets().sprite_at(id);
-    const std::string file = assets_dir_ + "/sprites/" + sp.name + ".png";
+    const std::string file = picture_override_path(assets_dir_, sp);
     const art::Canvas strip = load_png(file);
     if (const int held = art::frames_in_strip(strip, sp); strip.width() > 0 && held < sp.frames)
         report_short_override(file, held, sp, strip.width(), strip.height());

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <system_error>
 
@@ -40,6 +43,30 @@ bool override_is_plain_file(const std::string& path, const char* asset) {
     const std::string why = eng::not_plain_file(path);
     if (!why.empty()) report_unreadable_override(path, asset, why);
     return why.empty();
+}
+
+bool override_picture_fits(const std::string& path) {
+    // The 8-byte signature, then the IHDR chunk: its length and type, width and height as
+    // 4-byte big-endian numbers.
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    if (in.gcount() != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        report_unreadable_override(path, "picture", "it is not a PNG picture");
+        return false;
+    }
+    auto number = [&](int at) {
+        return static_cast<uint32_t>(head[at]) << 24 | static_cast<uint32_t>(head[at + 1]) << 16 |
+               static_cast<uint32_t>(head[at + 2]) << 8 | static_cast<uint32_t>(head[at + 3]);
+    };
+    const uint32_t width = number(16), height = number(20);
+    if (height <= static_cast<uint32_t>(eng::kMaxSpriteSide) && static_cast<double>(width) * height <= eng::kMaxSpritePixels)
+        return true;
+    std::cerr << "fighter: " << path << ": is " << width << " x " << height
+              << " px, larger than a sprite may be (at most " << eng::kMaxSpriteSide << " px high, "
+              << static_cast<long long>(eng::kMaxSpritePixels) << " px in all); the generated picture is used\n";
+    return false;
 }
 
 void report_unreadable_override(const std::string& path, const char* asset, const std::string& why) {

@@ -25,7 +25,8 @@ SDL_Color color_of(int c, double alpha) {
 // A picture file as a canvas; an empty canvas when there is none or when it cannot be
 // read, which is reported.
 art::Canvas load_png(const std::string& path) {
-    if (!override_present(path) || !override_is_plain_file(path, "picture")) return art::Canvas();
+    if (!override_present(path) || !override_is_plain_file(path, "picture") || !override_picture_fits(path))
+        return art::Canvas();
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         report_unreadable_override(path, "picture");

@@ -48,9 +48,10 @@ struct Measured {
 };
 
 // Runs build/fighter with the arguments and measures its peak memory. A run that asks for
-// more than `cap_mb` at once is stopped there (under AddressSanitizer, which needs a vast
-// address space of its own, by its malloc limit; else by an address-space limit), so that
-// a run gone wrong fails at once instead of taking the machine's memory.
+// more than `cap_mb` is stopped there (under AddressSanitizer, which needs a vast address
+// space of its own, by its limits on one allocation and on the memory held; else by an
+// address-space limit), so that a run gone wrong fails at once instead of taking the
+// machine's memory.
 inline Measured run_game_measured(const std::vector<std::string>& args, long cap_mb) {
     const auto err_file = temp_dir() / "stderr_measured.txt";
     std::vector<std::string> words{FIGHTER_BINARY};
@@ -72,8 +73,9 @@ inline Measured run_game_measured(const std::vector<std::string>& args, long cap
     // The environment is made before the fork: the child only redirects, limits and starts.
     std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
     const char* was = std::getenv("ASAN_OPTIONS");
-    if (kAsan) env.push_back("ASAN_OPTIONS=" + std::string(was ? was : "") + (was && *was ? ":" : "") +
-                             "malloc_limit_mb=" + std::to_string(cap_mb));
+    if (kAsan)
+        env.push_back("ASAN_OPTIONS=" + std::string(was ? was : "") + (was && *was ? ":" : "") + "max_allocation_size_mb=" +
+                      std::to_string(cap_mb) + ":hard_rss_limit_mb=" + std::to_string(cap_mb));
     for (char** e = environ; *e; ++e) {
         const std::string name = std::string(*e).substr(0, std::string(*e).find('='));
         if (name != "SDL_AUDIODRIVER" && !(kAsan && name == "ASAN_OPTIONS")) env.push_back(*e);

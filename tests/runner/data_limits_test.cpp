@@ -15,16 +15,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using runner_test::read_bytes;
 using runner_test::read_lines;
 using runner_test::run_game;
 using runner_test::run_game_measured;
 using runner_test::temp_dir;
 using runner_test::write_file;
-
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 uint32_t crc32(const std::string& bytes) {
     uint32_t c = 0xffffffffu;
@@ -82,7 +78,7 @@ TEST(DataLimits, AnOverridePictureIsSizedFromItsHeaderBeforeItIsDecoded) {
         EXPECT_EQ(r.err, "fighter: " + picture.string() + ": is " + size +
                              ", larger than a sprite may be (at most 4096 px high, 16777216 px in all); the generated "
                              "picture is used\n");
-        EXPECT_EQ(contents(dir / (name + ".png")), contents(dir / "plain.png")) << "the generated backdrop is drawn";
+        EXPECT_EQ(read_bytes(dir / (name + ".png")), read_bytes(dir / "plain.png")) << "the generated backdrop is drawn";
         EXPECT_LT(r.max_rss_kb, plain.max_rss_kb + 8 * 1024) << "peak memory " << r.max_rss_kb << " kB against "
                                                              << plain.max_rss_kb << " kB without the picture";
     }

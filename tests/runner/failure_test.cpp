@@ -16,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using runner_test::read_bytes;
 using runner_test::read_lines;
 using runner_test::run_game;
 using runner_test::temp_dir;
@@ -27,17 +28,12 @@ int lines_in(const std::string& s) {
     return n;
 }
 
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Every file under a folder and what it holds (a symbolic link: where it points).
 std::map<std::string, std::string> files_under(const fs::path& dir) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
         if (e.is_symlink()) out[e.path().string()] = "-> " + fs::read_symlink(e.path()).string();
-        else if (e.is_regular_file()) out[e.path().string()] = contents(e.path());
+        else if (e.is_regular_file()) out[e.path().string()] = read_bytes(e.path());
     }
     return out;
 }

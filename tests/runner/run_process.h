@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <fcntl.h>
@@ -103,6 +104,12 @@ inline Measured run_game_measured(const std::vector<std::string>& args, long cap
     ss << in.rdbuf();
     m.err = ss.str();
     return m;
+}
+
+// The whole file, byte for byte; "" when there is none.
+inline std::string read_bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 inline std::vector<std::string> read_lines(const std::filesystem::path& p) {

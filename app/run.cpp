@@ -1,6 +1,5 @@
 #include "app/run.h"
 
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>

@@ -10,8 +10,9 @@ namespace eng {
 // Splits a line into whitespace-separated words, dropping everything from '#' on.
 std::vector<std::string> split_words(const std::string& line);
 // Whole string as a finite number; nothing on failure and for nan or inf, which no
-// position, size or box of the game can be (a nan passes every test of a range): the
-// reader of every real in the manifest, the room files and the input script.
+// position, size or box of the game can be (a nan slips through every range check, each
+// comparison with it being false): the reader of every real in the manifest, the room
+// files and the input script.
 std::optional<double> parse_finite(const std::string& s);
 // Whole string as a whole number; nothing on failure.
 std::optional<long long> parse_integer(const std::string& s);

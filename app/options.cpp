@@ -1,21 +1,36 @@
 #include "app/options.h"
 
+#include <set>
+
 #include "engine/text.h"
 
 namespace app {
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
     Options o;
+    // A value that is not there, or empty (a shell variable that expanded to nothing), would
+    // silently stand for the default: it is refused.
     auto need = [&](int& i, const std::string& name) -> const char* {
         if (i + 1 >= argc) {
             error = name + " needs a value";
             return nullptr;
         }
+        if (!*argv[i + 1]) {
+            error = name + " needs a value, and it is empty";
+            return nullptr;
+        }
         return argv[++i];
     };
+    // Every option but --screenshot is given at most once: of two, one would be dropped
+    // without a word (a trace never written, an input never played).
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = nullptr;
+        if (a.rfind("--", 0) == 0 && a != "--screenshot" && !given.insert(a).second) {
+            error = a + " is given twice (only --screenshot may repeat)";
+            return std::nullopt;
+        }
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--steps") {

@@ -1,6 +1,5 @@
 #include "app/run.h"
 
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -42,23 +41,45 @@ std::vector<std::string> room_names(const eng::World& w) {
     return out;
 }
 
-// "" when every output of the run can be written where it is asked for, else the problem
-// of the first that cannot: checked before the first step, so that a refused run leaves
-// nothing half-written behind. Two outputs that name one file (the trace and a screenshot,
-// or two screenshots) are refused too: the one written last would overwrite the other or
-// mix into it.
-std::string outputs_problem(const Options& o) {
-    std::vector<std::pair<std::string, std::string>> outputs;  // file, the option that names it
-    if (!o.trace_file.empty()) outputs.emplace_back(o.trace_file, "--trace");
-    for (const auto& s : o.screenshots) outputs.emplace_back(s.file, "--screenshot " + std::to_string(s.step) + ":");
-    std::map<std::filesystem::path, std::string> named;  // the file as it lies on disk, its first option
-    for (const auto& [file, option] : outputs) {
-        if (auto e = eng::writable_problem(file); !e.empty()) return e;
-        std::error_code ec;
-        std::filesystem::path where = std::filesystem::weakly_canonical(std::filesystem::absolute(file), ec);
-        if (ec) where = file;
-        const auto [it, first] = named.emplace(where, option);
-        if (!first) return file + ": named by two outputs (" + it->second + " and " + option + "); each needs a file of its own";
+// "" when every output of the run can be written where it is asked for and overwrites no
+// file of the run, else the problem of the first that cannot: checked before the first
+// step, so that a refused run leaves nothing half-written behind. Files are told apart by
+// what they are, not by how they are named (a link, hard or symbolic, is the file it leads
+// to). An output that is an input (the input script, the manifest, a room file, the font,
+// an override file) would destroy it; two outputs that are one file (the trace and a
+// screenshot, or two screenshots) would overwrite each other or mix.
+std::string files_problem(const Options& o, const platform::Config& pc, const eng::Assets& assets) {
+    struct Named {
+        std::string file;
+        std::string what;  // the option that names it, or what it is to the run
+        bool output;
+    };
+    std::vector<Named> files;
+    const std::string folder = o.assets_dir.empty() ? "the assets folder" : "--assets";
+    if (!o.input_file.empty()) files.push_back({o.input_file, "the --input script", false});
+    const game::GameFiles game_files = game::game_files(assets_dir(o));
+    files.push_back({game_files.manifest, "the manifest of " + folder, false});
+    for (const auto& f : game_files.rooms) files.push_back({f, "a room file of " + folder, false});
+    for (const auto& f : platform::files_read(pc, assets)) {
+        const std::string what = f.kind == platform::FileRead::font    ? (o.font_file.empty() ? "the default font" : "the --font file")
+                                 : f.kind == platform::FileRead::picture ? "an override picture of " + folder
+                                                                          : "an override sound of " + folder;
+        files.push_back({f.path, what, false});
+    }
+    if (!o.trace_file.empty()) files.push_back({o.trace_file, "--trace", true});
+    for (const auto& s : o.screenshots) files.push_back({s.file, "--screenshot " + std::to_string(s.step) + ":", true});
+
+    std::map<std::string, size_t> seen;  // a file's identity, the first of `files` that is it
+    for (size_t i = 0; i < files.size(); ++i) {
+        const Named& f = files[i];
+        if (f.output)
+            if (auto e = eng::writable_problem(f.file); !e.empty()) return e;
+        const auto [it, first] = seen.emplace(eng::file_identity(f.file), i);
+        if (first || !f.output) continue;
+        const Named& before = files[it->second];
+        const std::string same = before.file == f.file ? "" : "the same file as " + before.file + ", ";
+        if (!before.output) return f.file + ": is " + same + before.what + "; " + f.what + " may not overwrite it";
+        return f.file + ": " + same + "named by two outputs (" + before.what + " and " + f.what + "); each needs a file of its own";
     }
     return "";
 }
@@ -76,7 +97,6 @@ int run(const Options& o) {
             if (!parsed) return fail(err);
             script = std::move(*parsed);
         }
-        if (auto e = outputs_problem(o); !e.empty()) return fail(e);
 
         game::reset_globals();
         eng::World w;
@@ -101,6 +121,7 @@ int run(const Options& o) {
         pc.assets_dir = assets_dir(o);
         pc.font_file = o.font_file;
         pc.steps_per_second = kStepsPerSecond;
+        if (auto e = files_problem(o, pc, w.assets()); !e.empty()) return fail(e);
         std::unique_ptr<eng::Backend> backend =
             o.headless ? platform::make_headless_backend(pc) : platform::make_window_backend(pc);
         if (auto e = backend->open(w); !e.empty()) return fail(e);

@@ -1,7 +1,6 @@
 #include "app/script.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 
 #include "engine/text.h"
@@ -34,11 +33,9 @@ std::optional<std::vector<ScriptEvent>> parse_script(const std::string& text, co
             else return fail("a key event is 'down' or 'up'");
         } else if (w.size() == 6 && w[1] == "touch") {
             auto id = eng::parse_integer(w[2]);
-            auto x = eng::parse_number(w[3]), y = eng::parse_number(w[4]);
+            auto x = eng::parse_finite(w[3]), y = eng::parse_finite(w[4]);
             if (!id || *id < 0 || *id >= eng::kTouchCount) return fail("touch id must be 0 to 9");
-            // nan and inf would reach the engine's room mapping and hit tests as positions.
-            if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
-                return fail("touch position must be finite numbers");
+            if (!x || !y) return fail("touch position must be finite numbers");
             e.event.code = static_cast<int>(*id);
             e.event.x = *x, e.event.y = *y;
             if (w[5] == "down") e.event.kind = eng::InputEvent::touch_down;

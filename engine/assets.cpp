@@ -30,8 +30,8 @@ std::string Assets::parse_manifest(const std::string& text, const std::string& f
             s.name = w[1];
             double v[9];
             for (int i = 0; i < 9; ++i) {
-                auto num = parse_number(w[2 + i]);
-                if (!num) return fail("not a number: " + w[2 + i]);
+                auto num = parse_finite(w[2 + i]);
+                if (!num) return fail("not a finite number: " + w[2 + i]);
                 v[i] = *num;
             }
             if (!(v[0] >= 1 && v[1] >= 1 && v[2] >= 1)) return fail("frames and size must be positive");
@@ -60,8 +60,10 @@ std::string Assets::parse_manifest(const std::string& text, const std::string& f
             if (w.size() < 3) return fail("a sound needs a name and a length");
             Sound s;
             s.name = w[1];
-            auto len = parse_integer(w[2]);
-            if (!len || *len < 1) return fail("sound length must be a whole number of steps above 0");
+            auto len = parse_integer_in(w[2], 1, kMaxSoundSteps);
+            if (!len)
+                return fail("sound length must be a whole number of steps from 1 to " + std::to_string(kMaxSoundSteps) +
+                            ", not " + w[2]);
             s.length = static_cast<int>(*len);
             if (w.size() > 3) s.kind = w[3];
             for (size_t i = 4; i < w.size(); ++i) s.args.push_back(w[i]);
@@ -69,8 +71,10 @@ std::string Assets::parse_manifest(const std::string& text, const std::string& f
             add_sound(std::move(s));
         } else if (w[0] == "font") {
             if (w.size() < 3) return fail("a font needs a name and a size");
-            auto size = parse_integer(w[2]);
-            if (!size || *size < 1) return fail("font size must be a whole number above 0");
+            auto size = parse_integer_in(w[2], 1, kMaxFontSize);
+            if (!size)
+                return fail("font size must be a whole number of px from 1 to " + std::to_string(kMaxFontSize) + ", not " +
+                            w[2]);
             fonts_.push_back(Font{w[1], static_cast<int>(*size)});
         } else {
             return fail("unknown entry: " + w[0]);

@@ -28,6 +28,12 @@ inline constexpr int kNone = -1;
 inline constexpr int kMaxSpriteFrames = 4096;
 inline constexpr int kMaxSpriteSide = 4096;                      // px, a frame's width or height
 inline constexpr double kMaxSpritePixels = 4096.0 * 4096.0;      // frames x width x height
+// The longest sound and the largest font the manifest takes. A generated sound holds
+// samples for all of its steps, and text is drawn into pictures at the font's size, so
+// beyond these either would take memory without end. The game's sounds last at most 30
+// steps, and its font is 16 px.
+inline constexpr int kMaxSoundSteps = 30 * 60 * 10;  // ten minutes
+inline constexpr int kMaxFontSize = 512;             // px
 
 struct Sprite {
     std::string name;

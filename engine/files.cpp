@@ -1,5 +1,7 @@
 #include "engine/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +20,21 @@ namespace {
 std::string last_reason(const char* otherwise) {
     const int e = errno;
     return e ? std::strerror(e) : otherwise;
+}
+
+// The file a write to the path would make: a symbolic link to what is not there yet is
+// followed, link by link, to the path it points at (as the system does, up to 40 links).
+fs::path made_by_write(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    if (ec) p = path;
+    for (int links = 0; links < 40; ++links) {
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
 }
 
 }  // namespace
@@ -56,13 +73,32 @@ std::string writable_problem(const std::string& path) {
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
     if (fs::is_directory(st)) return problem("it is a folder");
+    errno = 0;
     if (fs::exists(st)) return ::access(path.c_str(), W_OK) == 0 ? "" : problem(last_reason("no write permission"));
-    const fs::path dir = fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path();
+    const fs::path made = made_by_write(path);
+    const fs::path dir = made.parent_path().empty() ? fs::path(".") : made.parent_path();
     const fs::file_status dst = fs::status(dir, ec);
     if (!fs::exists(dst)) return problem("its folder " + dir.string() + " does not exist");
     if (!fs::is_directory(dst)) return problem(dir.string() + " is not a folder");
+    errno = 0;
     if (::access(dir.c_str(), W_OK | X_OK) != 0) return problem(last_reason("its folder cannot be written"));
+    // Made new (never an existing file: O_EXCL) and taken away at once.
+    errno = 0;
+    const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return problem(last_reason("it cannot be made"));
+    ::close(fd);
+    ::unlink(made.c_str());
     return "";
+}
+
+std::string file_identity(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return "file " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+    std::error_code ec;
+    const fs::path made = made_by_write(path);
+    const fs::path full = fs::weakly_canonical(made, ec);
+    return "path " + (ec ? made : full).lexically_normal().string();
 }
 
 std::string OutputFile::open(const std::string& path) {

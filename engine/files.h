@@ -16,9 +16,17 @@ std::string not_plain_file(const std::string& path);
 // The whole of a plain file; nothing when it cannot be read, with `error` set to the problem.
 std::optional<std::string> read_file(const std::string& path, std::string& error);
 
-// "" when a file can be made or replaced at the path now: it is no folder, and it or the
-// folder it would go in exists and can be written. Else "PATH: cannot be written (why)".
+// "" when a file can be made or replaced at the path now: it is no folder, and it exists and
+// can be written, or a file can be made where it would go (tried, and taken away again, so
+// that a name the system refuses, such as one too long, is found before anything is
+// written). Else "PATH: cannot be written (why)".
 std::string writable_problem(const std::string& path);
+
+// What a path names, for telling whether two paths are one file: the device and inode of a
+// file that exists (links followed, so that a hard or symbolic link to a file is that
+// file), else the full path of the file a write would make there (a link to what is not
+// there yet followed to its target).
+std::string file_identity(const std::string& path);
 
 // A file written piece by piece. The first failure is kept, and later writes are dropped.
 class OutputFile {

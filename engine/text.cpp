@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace eng {
@@ -20,12 +21,12 @@ std::vector<std::string> split_words(const std::string& line) {
     return out;
 }
 
-std::optional<double> parse_number(const std::string& s) {
+std::optional<double> parse_finite(const std::string& s) {
     if (s.empty()) return std::nullopt;
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(s.c_str(), &end);
-    if (errno != 0 || end != s.c_str() + s.size()) return std::nullopt;
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -35,6 +36,12 @@ std::optional<long long> parse_integer(const std::string& s) {
     errno = 0;
     const long long v = std::strtoll(s.c_str(), &end, 10);
     if (errno != 0 || end != s.c_str() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<long long> parse_integer_in(const std::string& s, long long lo, long long hi) {
+    const auto v = parse_integer(s);
+    if (!v || *v < lo || *v > hi) return std::nullopt;
     return v;
 }
 

@@ -26,7 +26,8 @@ void append_list(std::string& line, const char* one, const char* many, const std
 
 AssetNames asset_names_used(const eng::World& w) {
     AssetNames n;
-    for (const auto& name : asset_names_in_code()) (name.rfind("spr_", 0) == 0 ? n.sprites : n.sounds).push_back(name);
+    for (const auto& name : asset_names_in_code())
+        (name.rfind("spr_", 0) == 0 ? n.sprites : name.rfind("snd_", 0) == 0 ? n.sounds : n.rooms).push_back(name);
     for (eng::TypeId t = 0; t < w.type_count(); ++t)
         for (const std::string* s : {&w.type_def(t).sprite, &w.type_def(t).mask})
             if (!s->empty()) n.sprites.push_back(*s);
@@ -38,6 +39,19 @@ AssetNames asset_names_used(const eng::World& w) {
     sort_unique(n.sprites);
     sort_unique(n.sounds);
     return n;
+}
+
+std::string missing_rooms(const eng::World& w, const std::vector<std::string>& room_files) {
+    std::vector<std::string> missing;
+    for (const auto& name : asset_names_in_code())
+        if (name.rfind("rm_", 0) == 0 && w.find_room(name) == eng::kNone) missing.push_back(name);
+    if (missing.empty()) return "";
+    std::string line;
+    for (size_t i = 0; i < room_files.size(); ++i) line += (i ? " and " : "") + room_files[i];
+    line += std::string(room_files.size() == 1 ? ": lacks " : ": lack ") + std::to_string(missing.size()) +
+            (missing.size() == 1 ? " room" : " rooms") + " the game enters:";
+    for (size_t i = 0; i < missing.size(); ++i) line += (i ? ", " : " ") + missing[i];
+    return line;
 }
 
 std::string missing_assets(const eng::World& w, const std::string& manifest) {

@@ -45,13 +45,17 @@ void install(eng::World& w) {
     install_frontend(w);
 }
 
+GameFiles game_files(const std::string& dir) { return {dir + "/manifest.txt", {dir + "/rooms_menu.txt", dir + "/rooms_stage.txt"}}; }
+
 std::string load_game(eng::World& w, const std::string& dir) {
-    const std::string manifest = dir + "/manifest.txt";
-    if (auto e = w.assets().load_manifest(manifest); !e.empty()) return e;
-    for (const char* f : {"/rooms_menu.txt", "/rooms_stage.txt"})
-        if (auto e = w.load_rooms(dir + f); !e.empty()) return e;
+    const GameFiles files = game_files(dir);
+    if (auto e = w.assets().load_manifest(files.manifest); !e.empty()) return e;
+    for (const auto& f : files.rooms)
+        if (auto e = w.load_rooms(f); !e.empty()) return e;
+    // Before install(), whose room code is set on rooms by their names.
+    if (auto e = missing_rooms(w, files.rooms); !e.empty()) return e;
     install(w);
-    return missing_assets(w, manifest);
+    return missing_assets(w, files.manifest);
 }
 
 }  // namespace game

@@ -12,8 +12,14 @@ namespace game {
 
 // Defines every object type of the game in the world.
 void install(eng::World& w);
+// The files of an assets folder that load_game reads.
+struct GameFiles {
+    std::string manifest;            // DIR/manifest.txt
+    std::vector<std::string> rooms;  // DIR/rooms_menu.txt, DIR/rooms_stage.txt
+};
+GameFiles game_files(const std::string& dir);
 // Readies a fresh world for a run: loads DIR/manifest.txt and the room files, installs the
-// game, and checks that the assets hold every sprite and sound name the game uses.
+// game, and checks that the assets hold every sprite, sound and room name the game uses.
 // Returns "" or one line naming the problem (the file and line, or every missing name).
 std::string load_game(eng::World& w, const std::string& dir);
 

@@ -2,7 +2,9 @@
 // The platforms the runner can pick: a real window, or none at all.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets.h"
 #include "engine/platform.h"
 
 namespace platform {
@@ -13,6 +15,17 @@ struct Config {
     int window_w = 1136, window_h = 640;
     int steps_per_second = 30;
 };
+
+// A file that a backend reads as it runs (the manifest and the room files are the game's).
+struct FileRead {
+    enum Kind { font, picture, sound };
+    std::string path;
+    Kind kind;
+};
+// The files the backends read with the config and the assets: the font file (the default
+// one when none is set), and each override picture and sound that stands in the assets
+// folder.
+std::vector<FileRead> files_read(const Config& c, const eng::Assets& a);
 
 // A window with sound and input, paced at the step rate.
 std::unique_ptr<eng::Backend> make_window_backend(const Config& c);

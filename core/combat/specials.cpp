@@ -202,6 +202,9 @@ double gap_to_opponent(const Fighter& f) { return f.world().distance(f, f.ids().
 void hold_frame(Fighter& f, double frame) { anim_numbs(f, frame, frame, 0); }
 
 namespace {
+// The longest slide of a snap out of a wall, in px: wider than any stage of the game.
+constexpr int kMaxSlide = 8192;
+
 // Whether the fighter's box at x stands inside the stage and in no wall.
 bool clear_at(const Fighter& f, double x) {
     const eng::World& w = f.world();
@@ -215,8 +218,10 @@ bool clear_at(const Fighter& f, double x) {
 // side, inside the wall the opponent stands against. A spot in a wall or beyond the stage
 // (a fighter between the opponent and a wall) is left 1 px at a time toward the
 // opponent, which stands clear of them; failing that the fighter stays where it is. The
-// fighter ends up facing the opponent, so that the blow that follows the snap, struck along
-// the facing, goes at it and not behind the fighter.
+// slide goes at most the room's width, and never more than kMaxSlide px whatever the room
+// files say, so that no stage can make a step endless. The fighter ends up facing the
+// opponent, so that the blow that follows the snap, struck along the facing, goes at it and
+// not behind the fighter.
 void snap_to_opponent(Fighter& f, double offset) {
     const Fighter* o = f.opponent();
     if (!o) return;
@@ -224,8 +229,8 @@ void snap_to_opponent(Fighter& f, double offset) {
     f.set_facing(way);  // first, so that the wall test sees the box as it will stand
     const double room = f.world().room_width();
     double x = o->x - offset * way;
-    for (double moved = 0; !clear_at(f, x); moved += 1, x += way)
-        if (moved > room) return;
+    for (int moved = 0; !clear_at(f, x); ++moved, x += way)
+        if (moved > room || moved >= kMaxSlide) return;
     f.x = x;
 }
 

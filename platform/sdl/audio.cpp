@@ -42,7 +42,7 @@ Mix_Chunk* SdlAudio::chunk(eng::SoundId id) {
     if (c.tried) return c.chunk;
     c.tried = true;
     const eng::Sound& s = assets_.sound_at(id);
-    const std::string path = assets_dir_ + "/sounds/" + s.name + ".wav";
+    const std::string path = sound_override_path(assets_dir_, s);
     if (override_present(path) && override_is_plain_file(path, "sound")) {
         c.chunk = Mix_LoadWAV(path.c_str());
         if (c.chunk) return c.chunk;

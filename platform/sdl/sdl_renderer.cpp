@@ -25,7 +25,8 @@ SDL_Color color_of(int c, double alpha) {
 // A picture file as a canvas; an empty canvas when there is none or when it cannot be
 // read, which is reported.
 art::Canvas load_png(const std::string& path) {
-    if (!override_present(path) || !override_is_plain_file(path, "picture")) return art::Canvas();
+    if (!override_present(path) || !override_is_plain_file(path, "picture") || !override_picture_fits(path))
+        return art::Canvas();
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         report_unreadable_override(path, "picture");
@@ -158,7 +159,7 @@ SdlRenderer::SheetTex& SdlRenderer::sheet(eng::SpriteId id) {
     if (st.tried || !r_) return st;
     st.tried = true;
     const eng::Sprite& sp = world_.assets().sprite_at(id);
-    const std::string file = assets_dir_ + "/sprites/" + sp.name + ".png";
+    const std::string file = picture_override_path(assets_dir_, sp);
     const art::Canvas strip = load_png(file);
     if (const int held = art::frames_in_strip(strip, sp); strip.width() > 0 && held < sp.frames)
         report_short_override(file, held, sp, strip.width(), strip.height());

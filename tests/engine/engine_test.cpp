@@ -423,8 +423,8 @@ TEST(Ads, StandInAnswersLoadsOnAndroidOnly) {
 TEST(Manifest, MalformedLinesNameFileAndLine) {
     eng::Assets a;
     EXPECT_EQ(a.parse_manifest("sprite spr_x 2 10 10 0 0 0 0 10 10\nsound snd_y 0\n", "m.txt"),
-              "m.txt:2: sound length must be a whole number of steps above 0");
-    EXPECT_EQ(a.parse_manifest("sprite spr_z 1 10 ten 0 0 0 0 10 10\n", "m.txt"), "m.txt:1: not a number: ten");
+              "m.txt:2: sound length must be a whole number of steps from 1 to 18000, not 0");
+    EXPECT_EQ(a.parse_manifest("sprite spr_z 1 10 ten 0 0 0 0 10 10\n", "m.txt"), "m.txt:1: not a finite number: ten");
     EXPECT_EQ(a.parse_manifest("blob\n", "m.txt"), "m.txt:1: unknown entry: blob");
     EXPECT_NE(a.find_sprite("spr_x"), eng::kNone);
     EXPECT_THROW(a.sprite("spr_missing"), std::runtime_error);

@@ -85,6 +85,16 @@ bool over(Duel& d, Side side) {
     return !Duel::staged(a, true, {latch.c_str()}) && d.p()->control == 1 && d.e()->control == 1;
 }
 
+// The steps as a list for a message, "3,7,12".
+std::string joined(const std::vector<int>& steps) {
+    std::string out;
+    for (int s : steps) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(s);
+    }
+    return out;
+}
+
 // Whether a timer of either fighter fires in the next step.
 bool timer_fires_next(Duel& d) {
     for (const Fighter* f : {d.p(), d.e()})
@@ -198,13 +208,11 @@ TEST_P(PauseInASpecial, ResumesItAsIfTheFightHadNeverStopped) {
         const Reference ref = play_unpaused(key, side, n);
         std::vector<std::string> run_faults;
         const std::vector<Seen> paused = play_paused(key, side, n, ref.pauses, ref.steps.size(), run_faults);
-        std::string at;
-        for (int s : ref.pauses) at += (at.empty() ? "" : ",") + std::to_string(s);
+        const std::string at = joined(ref.pauses);
         const std::string what = name + " paused at " + at + ": ";
         if (!ref.steps.empty() && paused.size() == ref.steps.size()) {
             const auto changes = control_changes(paused, victim);
-            std::string ctl;
-            for (int s : changes) ctl += (ctl.empty() ? "" : ",") + std::to_string(s);
+            const std::string ctl = joined(changes);
             std::printf("%-18s paused at steps %-14s dealt %6.0f (unpaused %6.0f), victim's control changes at %s\n",
                         name.c_str(), at.c_str(), paused.front().hp[victim] - paused.back().hp[victim],
                         ref.steps.front().hp[victim] - ref.steps.back().hp[victim], ctl.empty() ? "-" : ctl.c_str());

@@ -118,7 +118,7 @@ TEST(FrontendPicture, TagsStayOverTheMovingLists) {
 // Writing would change with the font; the portraits and preview pictures of both sides
 // are the same whichever font the game writes with, at rest and with both lists moved.
 TEST(FrontendPicture, CharacterPicturesCarryNoWriting) {
-    if (!fs::exists(kOtherFont)) GTEST_SKIP() << kOtherFont << " is not installed";
+    ASSERT_TRUE(fs::exists(kOtherFont)) << kOtherFont << " is not installed (scripts/deps.sh installs it)";
     const std::string args = "--steps 75 --room rm_character_select --input " + character_select_input();
     const auto plain = run_pictures(args, kSelectShots);
     std::vector<std::pair<int, std::string>> other_shots;
@@ -270,7 +270,7 @@ TEST(FrontendPicture, NoBandAcrossTheForehead) {
 // In step 2 the menu items have not yet risen into view, so the band where the PLAY button
 // comes to rest shows the character picture alone: it is the same with any font.
 TEST(FrontendPicture, MainMenuPictureHasNoCaption) {
-    if (!fs::exists(kOtherFont)) GTEST_SKIP() << kOtherFont << " is not installed";
+    ASSERT_TRUE(fs::exists(kOtherFont)) << kOtherFont << " is not installed (scripts/deps.sh installs it)";
     const std::string args = "--steps 3 --seed 5 --room rm_main_menu";
     const auto plain = run_pictures(args, {{2, "menu.png"}});
     const auto other = run_pictures(args + " --font " + kOtherFont, {{2, "font_menu.png"}});

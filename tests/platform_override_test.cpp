@@ -182,7 +182,7 @@ TEST(OverrideFiles, UnreadableSoundIsNamedOnceAndTheSynthesisedOnePlays) {
         }
         if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
         else unsetenv("SDL_AUDIODRIVER");
-        if (!open) GTEST_SKIP() << "no audio device, not even the dummy one";
+        EXPECT_TRUE(open) << "no audio device, not even the dummy one";
     }
 }
 

@@ -60,6 +60,11 @@ void expect_picture(const std::string& file, const Region* regions, size_t count
 
 void expect_stage_picture(const std::string& file) { expect_picture(file, kRegions, std::size(kRegions)); }
 
+// The window tests run the game under Xvfb; a machine without it fails them rather than
+// passing over them, so a missing install step cannot pass for a green run.
+const char* const kNoXvfb = "xvfb-run is not installed (scripts/deps.sh installs it)";
+bool have_xvfb() { return run("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
 const char* kArgs = " --room rm_training_field --steps 40 --screenshot 30:";
 
 TEST(PlatformScreenshot, HeadlessPictureShowsTheStage) {
@@ -70,7 +75,7 @@ TEST(PlatformScreenshot, HeadlessPictureShowsTheStage) {
 }
 
 TEST(PlatformScreenshot, WindowPictureShowsTheStage) {
-    if (run("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    ASSERT_TRUE(have_xvfb()) << kNoXvfb;
     const std::string file = temp_file("platform_window.png");
     std::remove(file.c_str());
     ASSERT_EQ(run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + std::string(FIGHTER_BINARY) + kArgs + file + " 2>/dev/null"), 0);
@@ -80,7 +85,7 @@ TEST(PlatformScreenshot, WindowPictureShowsTheStage) {
 // On a phone the fight shows both bars and portraits and the seven touch keys: the pause key
 // at the top centre, the arrows and B on the left, A on the right (display pixels, 1.8 x).
 TEST(PlatformScreenshot, AndroidWindowShowsBarsPortraitsAndTouchKeys) {
-    if (run("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    ASSERT_TRUE(have_xvfb()) << kNoXvfb;
     const std::string file = temp_file("platform_android.png");
     std::remove(file.c_str());
     ASSERT_EQ(run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + std::string(FIGHTER_BINARY) +
@@ -123,7 +128,7 @@ TEST(PlatformScreenshot, VortexDarkensOnlyItsRingAlikeInWindowAndHeadless) {
     EXPECT_GT(dark, area / 40) << "the ring shows";
     EXPECT_LT(dark, area / 4) << "a dark square covers the opponent";
 
-    if (run("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    ASSERT_TRUE(have_xvfb()) << kNoXvfb;
     std::remove(window.c_str());
     ASSERT_EQ(run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + std::string(FIGHTER_BINARY) + args + window +
                   " 2>/dev/null"),

@@ -72,8 +72,6 @@ std::string files_problem(const Options& o, const platform::Config& pc, const en
     std::map<std::string, size_t> seen;  // a file's identity, the first of `files` that is it
     for (size_t i = 0; i < files.size(); ++i) {
         const Named& f = files[i];
-        if (f.output)
-            if (auto e = eng::writable_problem(f.file); !e.empty()) return e;
         const auto [it, first] = seen.emplace(eng::file_identity(f.file), i);
         if (first || !f.output) continue;
         const Named& before = files[it->second];
@@ -81,6 +79,11 @@ std::string files_problem(const Options& o, const platform::Config& pc, const en
         if (!before.output) return f.file + ": is " + same + before.what + "; " + f.what + " may not overwrite it";
         return f.file + ": " + same + "named by two outputs (" + before.what + " and " + f.what + "); each needs a file of its own";
     }
+    // Only a run with no clash tries its outputs, as the try makes and removes a file (and so
+    // changes the folder's time).
+    for (const Named& f : files)
+        if (f.output)
+            if (auto e = eng::writable_problem(f.file); !e.empty()) return e;
     return "";
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/text.h"
+
 namespace art {
 
 Args::Args(const std::vector<std::string>& words) {
@@ -24,9 +26,8 @@ std::string Args::text(const std::string& key, const std::string& fallback) cons
 double Args::number(const std::string& key, double fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    char* end = nullptr;
-    const double v = std::strtod(it->second.c_str(), &end);
-    return end && *end == 0 ? v : fallback;
+    // The manifest's reader has refused a number hint that is not finite or out of its range.
+    return eng::parse_finite(it->second).value_or(fallback);
 }
 
 Color Args::color(const std::string& key, Color fallback) const {

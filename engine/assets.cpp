@@ -8,6 +8,30 @@
 
 namespace eng {
 
+namespace {
+
+// A limit of the manifest, each a whole number, as the messages show it.
+std::string whole(double limit) { return std::to_string(static_cast<long long>(limit)); }
+
+// Why the art hints args do not hold their numbers in range; "" when they do.
+std::string hints_problem(const std::vector<std::string>& args) {
+    for (const auto& word : args) {
+        const auto eq = word.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+        for (const auto& hint : kNumberHints) {
+            if (key != hint.key) continue;
+            const auto v = parse_finite(value);
+            if (!v || *v < hint.lo || *v > hint.hi)
+                return "hint " + key + " must be a number from " + whole(hint.lo) + " to " +
+                       whole(hint.hi) + ", not " + value;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string Assets::load_manifest(const std::string& path) {
     std::string error;
     auto text = read_file(path, error);
@@ -30,10 +54,15 @@ std::string Assets::parse_manifest(const std::string& text, const std::string& f
             s.name = w[1];
             double v[9];
             for (int i = 0; i < 9; ++i) {
-                auto num = parse_finite(w[2 + i]);
-                if (!num) return fail("not a finite number: " + w[2 + i]);
+                std::string why;
+                auto num = parse_finite(w[2 + i], &why);
+                if (!num) return fail(why + ": " + w[2 + i]);
                 v[i] = *num;
             }
+            for (int i = 3; i < 9; ++i)
+                if (!(v[i] >= -kMaxSpriteReach && v[i] <= kMaxSpriteReach))
+                    return fail("origin and box edges must be from " + whole(-kMaxSpriteReach) + " to " +
+                                whole(kMaxSpriteReach) + " px, not " + w[2 + i]);
             if (!(v[0] >= 1 && v[1] >= 1 && v[2] >= 1)) return fail("frames and size must be positive");
             if (v[0] > kMaxSpriteFrames || v[1] > kMaxSpriteSide || v[2] > kMaxSpriteSide ||
                 v[0] * v[1] * v[2] > kMaxSpritePixels)
@@ -54,6 +83,7 @@ std::string Assets::parse_manifest(const std::string& text, const std::string& f
             if (s.box_right < s.box_left || s.box_bottom < s.box_top) return fail("box edges are reversed");
             if (w.size() > 11) s.kind = w[11];
             for (size_t i = 12; i < w.size(); ++i) s.args.push_back(w[i]);
+            if (auto e = hints_problem(s.args); !e.empty()) return fail(e);
             if (find_sprite(s.name) != kNone) return fail("sprite named twice: " + s.name);
             add_sprite(std::move(s));
         } else if (w[0] == "sound") {
@@ -67,6 +97,7 @@ std::string Assets::parse_manifest(const std::string& text, const std::string& f
             s.length = static_cast<int>(*len);
             if (w.size() > 3) s.kind = w[3];
             for (size_t i = 4; i < w.size(); ++i) s.args.push_back(w[i]);
+            if (auto e = hints_problem(s.args); !e.empty()) return fail(e);
             if (find_sound(s.name) != kNone) return fail("sound named twice: " + s.name);
             add_sound(std::move(s));
         } else if (w[0] == "font") {

@@ -34,6 +34,22 @@ inline constexpr double kMaxSpritePixels = 4096.0 * 4096.0;      // frames x wid
 // steps, and its font is 16 px.
 inline constexpr int kMaxSoundSteps = 30 * 60 * 10;  // ten minutes
 inline constexpr int kMaxFontSize = 512;             // px
+// How far a sprite's origin and box edges may lie from its top left corner, either way. A
+// body box far out of reach would leave its fighter falling with no floor to land on. The
+// game's lie from -80 to 1400 px.
+inline constexpr double kMaxSpriteReach = 4.0 * kMaxSpriteSide;  // px
+
+// The numbers the art hints of sprites and sounds hold ("key=value" words after the kind),
+// each with the range the generators can draw or play: a frame's edge bands in px, a
+// caption's height as a share of the sprite's, a stage's number, a sound's pitch in Hz.
+struct NumberHint {
+    const char* key;
+    double lo, hi;
+};
+inline constexpr NumberHint kNumberHints[] = {
+    {"left", 0, kMaxSpriteSide}, {"top", 0, kMaxSpriteSide}, {"right", 0, kMaxSpriteSide},
+    {"bottom", 0, kMaxSpriteSide}, {"size", 0, 4}, {"stage", 0, 99}, {"pitch", 0, 20000},
+};
 
 struct Sprite {
     std::string name;

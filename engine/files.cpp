@@ -72,14 +72,21 @@ std::string writable_problem(const std::string& path) {
     auto problem = [&](const std::string& why) { return path + ": cannot be written (" + why + ")"; };
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
+    // A path that cannot be looked up (a loop of symbolic links, a folder on the way that may
+    // not be searched) says why; one that is only missing is made below.
+    if (st.type() == fs::file_type::none) return problem(ec ? ec.message() : "it cannot be looked up");
     if (fs::is_directory(st)) return problem("it is a folder");
     errno = 0;
     if (fs::exists(st)) return ::access(path.c_str(), W_OK) == 0 ? "" : problem(last_reason("no write permission"));
     const fs::path made = made_by_write(path);
     const fs::path dir = made.parent_path().empty() ? fs::path(".") : made.parent_path();
+    // The folder as the user wrote it, unless a link leads elsewhere.
+    const bool link = fs::is_symlink(fs::symlink_status(path, ec));
+    const fs::path typed = fs::path(path).parent_path();
+    const std::string shown = link ? dir.string() : typed.empty() ? "." : typed.string();
     const fs::file_status dst = fs::status(dir, ec);
-    if (!fs::exists(dst)) return problem("its folder " + dir.string() + " does not exist");
-    if (!fs::is_directory(dst)) return problem(dir.string() + " is not a folder");
+    if (!fs::exists(dst)) return problem("its folder " + shown + " does not exist");
+    if (!fs::is_directory(dst)) return problem(shown + " is not a folder");
     errno = 0;
     if (::access(dir.c_str(), W_OK | X_OK) != 0) return problem(last_reason("its folder cannot be written"));
     // Made new (never an existing file: O_EXCL) and taken away at once.

@@ -21,12 +21,18 @@ std::vector<std::string> split_words(const std::string& line) {
     return out;
 }
 
-std::optional<double> parse_finite(const std::string& s) {
-    if (s.empty()) return std::nullopt;
+std::optional<double> parse_finite(const std::string& s, std::string* why) {
+    auto refuse = [why](const char* reason) -> std::optional<double> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (s.empty() || s.find_first_of("xX") != std::string::npos) return refuse("not a finite number");
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(s.c_str(), &end);
-    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    if (end != s.c_str() + s.size()) return refuse("not a finite number");
+    if (errno == ERANGE) return refuse("out of range");
+    if (!std::isfinite(v)) return refuse("not a finite number");
     return v;
 }
 

@@ -12,8 +12,10 @@ std::vector<std::string> split_words(const std::string& line);
 // Whole string as a finite number; nothing on failure and for nan or inf, which no
 // position, size or box of the game can be (a nan slips through every range check, each
 // comparison with it being false): the reader of every real in the manifest, the room
-// files and the input script.
-std::optional<double> parse_finite(const std::string& s);
+// files and the input script. Hexadecimal is refused, as it is for whole numbers. On failure
+// `why`, when given, says "out of range" (too large, or too close to zero to hold) or "not a
+// finite number".
+std::optional<double> parse_finite(const std::string& s, std::string* why = nullptr);
 // Whole string as a whole number; nothing on failure.
 std::optional<long long> parse_integer(const std::string& s);
 // Whole string as a whole number from lo to hi; nothing on failure or outside them, so the

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -50,7 +51,12 @@ bool override_picture_fits(const std::string& path) {
     // 4-byte big-endian numbers.
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char head[24] = {};
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        report_unreadable_override(path, "picture", errno ? std::strerror(errno) : "it cannot be opened");
+        return false;
+    }
     in.read(reinterpret_cast<char*>(head), sizeof head);
     if (in.gcount() != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
         report_unreadable_override(path, "picture", "it is not a PNG picture");

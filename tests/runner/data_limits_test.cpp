@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "tests/runner/run_process.h"
@@ -82,6 +83,29 @@ TEST(DataLimits, AnOverridePictureIsSizedFromItsHeaderBeforeItIsDecoded) {
         EXPECT_LT(r.max_rss_kb, plain.max_rss_kb + 8 * 1024) << "peak memory " << r.max_rss_kb << " kB against "
                                                              << plain.max_rss_kb << " kB without the picture";
     }
+}
+
+// An override picture that cannot be opened is named with the system's reason, not taken for
+// a file that is no picture; the generated backdrop is drawn. Root may open any file, so as
+// root the run is made as the user nobody.
+TEST(DataLimits, AnOverridePictureThatCannotBeOpenedSaysWhy) {
+    const fs::path dir = temp_dir() / "data_limits_closed";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "out");
+    fs::permissions(dir / "out", fs::perms::all);
+    const fs::path assets = testing_support::copy_of_assets(dir / "assets");
+    const fs::path picture = assets / "sprites" / "spr_backdrop_training_field.png";
+    fs::create_directories(picture.parent_path());
+    write_file(picture, png_claiming(1400, 480));
+    fs::permissions(picture, fs::perms::none);
+    const std::string as = ::geteuid() == 0 ? "runuser -u nobody -- " : "";
+    const auto r = run_game("--headless --steps 10 --room rm_training_field --assets " + assets.string() +
+                                " --screenshot 5:" + (dir / "out" / "shot.png").string(),
+                            "SDL_AUDIODRIVER=dummy " + as);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "fighter: " + picture.string() +
+                         ": cannot be read (Permission denied); the generated picture is used\n");
+    EXPECT_TRUE(fs::exists(dir / "out" / "shot.png"));
 }
 
 // A stage a billion px wide whose second wall reaches from x 400 to its far end: the claw

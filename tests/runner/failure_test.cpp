@@ -4,12 +4,15 @@
 // leaves no trace, no half-written output and no changed input.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/font.h"
 #include "tests/runner/run_process.h"
 #include "tests/support/picture.h"
 
@@ -111,10 +114,28 @@ TEST(RunnerFailures, EachEndsWithOneLineNamingItAndLeavesNoTrace) {
                                               "sound snd_block 2147483648 impact");
     const Changed big_font = assets_changed(dir, "big_font", "manifest.txt", "font fnt_tavrin ", "font fnt_tavrin 2147483648");
     const Changed colour = assets_changed(dir, "colour", "rooms_stage.txt", "background ", "background 4294967296");
+    const Changed tiny_edge = assets_changed(dir, "tiny_edge", "manifest.txt", "sprite spr_smoke ",
+                                             "sprite spr_smoke 5 64 64 32 32 8 8 56 1e-320 effect");
+    const Changed hex_origin = assets_changed(dir, "hex_origin", "manifest.txt", "sprite spr_smoke ",
+                                              "sprite spr_smoke 5 64 64 0x20 32 8 8 56 56 effect");
+    // Finite but beyond reach: the body box far below the feet leaves tavrin falling.
+    const Changed far_box = assets_changed(dir, "far_box", "manifest.txt", "sprite spr_tavrin ",
+                                           "sprite spr_tavrin 109 64 80 32 1e308 20 10 44 80 fighter");
+    const Changed reach_edge = assets_changed(dir, "reach_edge", "manifest.txt", "sprite spr_smoke ",
+                                              "sprite spr_smoke 5 64 64 32 32 -16385 8 56 56 effect");
+    // Art hints whose numbers the generators would cast to whole pixels or stage numbers.
+    const Changed nan_hint = assets_changed(dir, "nan_hint", "manifest.txt", "sprite spr_player_health_hud ",
+                                            "sprite spr_player_health_hud 1 178 20 -1.125 0 0 0 178 20 hudframe "
+                                            "left=nan top=7 right=15 bottom=7");
+    const Changed huge_hint = assets_changed(dir, "huge_hint", "manifest.txt", "sprite spr_backdrop_training_field ",
+                                             "sprite spr_backdrop_training_field 1 1400 480 0 0 0 0 1400 480 backdrop "
+                                             "stage=1e308");
+    const Changed inf_pitch = assets_changed(dir, "inf_pitch", "manifest.txt", "sound snd_block ",
+                                             "sound snd_block 20 impact pitch=inf");
     const Changed no_pause = assets_changed(dir, "no_pause", "rooms_menu.txt", "room rm_pause ", "room rm_paused 1136 640");
     // Inputs an output could destroy: a font file, an override picture.
     const std::string font = (dir / "font.ttf").string();
-    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", font);
+    fs::copy_file(platform::default_font_file(), font);
     const fs::path overridden = testing_support::copy_of_assets(dir / "overridden");
     ASSERT_TRUE(testing_support::write_sprite_file(overridden, "spr_smoke", 320, 64, [](int, int) { return SDL_Color{200, 200, 200, 255}; }));
     const std::string plain = testing_support::copy_of_assets(dir / "plain").string();
@@ -127,6 +148,10 @@ TEST(RunnerFailures, EachEndsWithOneLineNamingItAndLeavesNoTrace) {
     fs::create_symlink(new_trace, alias);
     const std::string walk_link = (dir / "walk_link.jsonl").string();
     fs::create_symlink("walk.txt", walk_link);
+    // A loop of symbolic links, which no write can follow.
+    const std::string loop_a = (dir / "loop_a").string(), loop_b = (dir / "loop_b").string();
+    fs::create_symlink("loop_b", loop_a);
+    fs::create_symlink("loop_a", loop_b);
     const std::string too_long = (dir / (std::string(300, 'x') + ".png")).string();
     const std::string stage = "--headless --steps 40 --room rm_training_field ";
 
@@ -143,6 +168,11 @@ TEST(RunnerFailures, EachEndsWithOneLineNamingItAndLeavesNoTrace) {
         {stage + "--screenshot 5:" + (dir / "no_folder" / "x.png").string(), {"x.png: cannot be written", "does not exist"}},
         {stage + "--screenshot 5:" + folder, {folder + ": cannot be written (it is a folder)"}},
         {stage + "--trace " + (dir / "no_folder" / "t.jsonl").string(), {"t.jsonl: cannot be written", "does not exist"}},
+        {stage + "--trace " + loop_a, {loop_a + ": cannot be written (Too many levels of symbolic links)"}},
+        {stage + "--trace no_folder/t.jsonl", {"no_folder/t.jsonl: cannot be written (its folder no_folder does not exist)"}},
+        // The trace onto fd 1 when it is closed, where the --font copy would be opened next.
+        {stage + "--font " + font + " --trace /dev/stdout", {"/dev/stdout: cannot be written"},
+         "sh -c 'exec \"$0\" \"$@\" >&-'"},
         {stage + "--screenshot 5:" + too_long, {too_long + ": cannot be written (File name too long)"}},
         // Pictures that are never taken.
         {"--headless --steps 60 --screenshot 500:" + (dir / "late.png").string(), {"--screenshot 500:", "late.png", "--steps 60"}},
@@ -166,6 +196,16 @@ TEST(RunnerFailures, EachEndsWithOneLineNamingItAndLeavesNoTrace) {
         {stage + "--assets " + inf_box.dir.string(), {inf_box.at + "not a finite number: inf"}, "timeout 20"},
         {stage + "--assets " + nan_room.dir.string(), {nan_room.at + "room size must be positive finite numbers"}, "timeout 20"},
         {stage + "--assets " + nan_inst.dir.string(), {nan_inst.at + "instance values must be finite numbers"}, "timeout 20"},
+        {stage + "--assets " + tiny_edge.dir.string(), {tiny_edge.at + "out of range: 1e-320"}},
+        {stage + "--assets " + hex_origin.dir.string(), {hex_origin.at + "not a finite number: 0x20"}},
+        {stage + "--assets " + far_box.dir.string(),
+         {far_box.at + "origin and box edges must be from -16384 to 16384 px, not 1e308"}, "timeout 20"},
+        {stage + "--assets " + reach_edge.dir.string(), {reach_edge.at + "origin and box edges", "not -16385"}},
+        {stage + "--assets " + nan_hint.dir.string() + " --screenshot 5:" + (dir / "hud.png").string(),
+         {nan_hint.at + "hint left must be a number from 0 to 4096, not nan"}},
+        {stage + "--assets " + huge_hint.dir.string() + " --screenshot 5:" + (dir / "stage.png").string(),
+         {huge_hint.at + "hint stage must be a number from 0 to 99, not 1e308"}},
+        {stage + "--assets " + inf_pitch.dir.string(), {inf_pitch.at + "hint pitch must be a number from 0 to 20000, not inf"}},
         {stage + "--assets " + long_sound.dir.string(), {long_sound.at + "sound length must be", "not 2147483648"}},
         {stage + "--assets " + big_font.dir.string(), {big_font.at + "font size must be", "not 2147483648"}},
         {stage + "--assets " + colour.dir.string(), {colour.at + "background needs one colour number from 0 to 16777215"}},
@@ -239,3 +279,29 @@ TEST(RunnerFailures, EachEndsWithOneLineNamingItAndLeavesNoTrace) {
 }
 
 }  // namespace
+
+// A run refused because two of its files are one is refused before it tries to make any
+// output, so the folder it names is left as it was, to its modification time.
+TEST(RunnerFailures, ARunRefusedForAClashLeavesTheOutputFolderUntouched) {
+    const fs::path dir = temp_dir() / "clash_folder";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "out");
+    const fs::path out = dir / "out", script = out / "walk.txt";
+    write_file(script, "40 key 39 down\n");
+    const std::string stage = "--headless --steps 40 --room rm_training_field ";
+    const std::string cases[] = {
+        stage + "--trace " + (out / "t.jsonl").string() + " --screenshot 5:" + (out / "t.jsonl").string(),
+        stage + "--trace " + (out / "new.jsonl").string() + " --input " + script.string() + " --screenshot 5:" +
+            script.string(),
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args);
+        const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        fs::last_write_time(out, old_time);
+        const auto r = run_game(args, "SDL_AUDIODRIVER=dummy");
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(lines_in(r.err), 1) << r.err;
+        EXPECT_TRUE(fs::last_write_time(out) == old_time) << "the refused run changed the folder";
+        EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator{}), 1);
+    }
+}

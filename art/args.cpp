@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/assets.h"
 #include "engine/text.h"
 
 namespace art {
@@ -48,10 +49,12 @@ std::vector<std::pair<int, int>> Args::ranges(const std::string& key) const {
         size_t comma = s.find(',', pos);
         if (comma == std::string::npos) comma = s.size();
         const std::string part = s.substr(pos, comma - pos);
+        // A frame number that is no whole number, or beyond any sheet, names no frame: the
+        // part is passed over, and no number is narrowed before its range is known.
         const auto dash = part.find('-');
-        const int a = std::atoi(part.substr(0, dash).c_str());
-        const int b = dash == std::string::npos ? a : std::atoi(part.substr(dash + 1).c_str());
-        if (!part.empty() && b >= a) out.emplace_back(a, b);
+        const auto a = eng::parse_integer_in(part.substr(0, dash), 0, eng::kMaxSpriteFrames - 1);
+        const auto b = dash == std::string::npos ? a : eng::parse_integer_in(part.substr(dash + 1), 0, eng::kMaxSpriteFrames - 1);
+        if (a && b && *b >= *a) out.emplace_back(static_cast<int>(*a), static_cast<int>(*b));
         pos = comma + 1;
     }
     return out;

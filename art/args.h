@@ -16,7 +16,8 @@ public:
     std::string text(const std::string& key, const std::string& fallback = "") const;
     double number(const std::string& key, double fallback) const;
     Color color(const std::string& key, Color fallback) const;
-    // "13-16,17-23,24" as inclusive ranges; empty when absent or malformed.
+    // "13-16,17-23,24" as inclusive ranges; a part that is malformed or names no frame a
+    // sheet can hold is passed over.
     std::vector<std::pair<int, int>> ranges(const std::string& key) const;
     // "a|b|c" as a list, with '_' read as a space.
     std::vector<std::string> list(const std::string& key) const;

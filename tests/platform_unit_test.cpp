@@ -81,6 +81,14 @@ TEST(Letterbox, KeepsTheAspectAndCentres) {
     EXPECT_FLOAT_EQ(wide.h, 640);
 }
 
+// A range hint whose numbers are no frame numbers (too large to hold, negative, not whole)
+// is passed over rather than read as some other frame.
+TEST(FighterArt, RangesPassOverNumbersThatNameNoFrame) {
+    const art::Args a({"idle=0-3,99999999999-99999999999,5-x,-4-2,7", "walk=2147483648"});
+    EXPECT_EQ(a.ranges("idle"), (std::vector<std::pair<int, int>>{{0, 3}, {7, 7}}));
+    EXPECT_TRUE(a.ranges("walk").empty());
+}
+
 TEST(FighterArt, FramesTakeTheRoleOfTheirRange) {
     const art::Args a({"idle=0-3", "walk=4-9", "combo=13-16,17-23,24-30", "hurt=35-37", "down=39-42", "standup=42-45"});
     struct Case {

@@ -98,10 +98,22 @@ TEST(DataLimits, AnOverridePictureThatCannotBeOpenedSaysWhy) {
     fs::create_directories(picture.parent_path());
     write_file(picture, png_claiming(1400, 480));
     fs::permissions(picture, fs::perms::none);
-    const std::string as = ::geteuid() == 0 ? "runuser -u nobody -- " : "";
+    // Root reads any file, so as root the run is made as nobody, from a copy of the program
+    // in the test's folder: the build folder may lie where nobody cannot reach it.
+    const bool root = ::geteuid() == 0;
+    std::string binary = FIGHTER_BINARY;
+    if (root) {
+        const fs::path copy = dir / "fighter";
+        fs::copy_file(FIGHTER_BINARY, copy);
+        fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+        binary = copy.string();
+    }
     const auto r = run_game("--headless --steps 10 --room rm_training_field --assets " + assets.string() +
                                 " --screenshot 5:" + (dir / "out" / "shot.png").string(),
-                            "SDL_AUDIODRIVER=dummy " + as);
+                            std::string("SDL_AUDIODRIVER=dummy ") + (root ? "runuser -u nobody -- " : ""), binary);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "fighter: " + picture.string() +
                          ": cannot be read (Permission denied); the generated picture is used\n");

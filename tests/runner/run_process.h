@@ -26,11 +26,11 @@ inline std::filesystem::path temp_dir() {
     return d;
 }
 
-// Runs build/fighter with the arguments (already shell-quoted where needed), after
-// `prefix` (environment settings or a command such as "timeout 20").
-inline Result run_game(const std::string& args, const std::string& prefix = "") {
+// Runs build/fighter (or another copy of it) with the arguments (already shell-quoted where
+// needed), after `prefix` (environment settings or a command such as "timeout 20").
+inline Result run_game(const std::string& args, const std::string& prefix = "", const std::string& binary = FIGHTER_BINARY) {
     const auto err_file = temp_dir() / "stderr.txt";
-    const std::string cmd = prefix + " " + std::string(FIGHTER_BINARY) + " " + args + " 2>" + err_file.string() + " >/dev/null";
+    const std::string cmd = prefix + " " + binary + " " + args + " 2>" + err_file.string() + " >/dev/null";
     Result r;
     const int status = std::system(cmd.c_str());
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

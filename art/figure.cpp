@@ -207,7 +207,8 @@ void fill_convex(Canvas& c, const std::vector<Pt>& v, Color col) {
 const Color kOutline = rgb(0x101018);
 
 // Where the glows and marks around a figure may reach: the canvas columns lo..hi and the rows
-// from top down. A glow that would cross these edges is made smaller, a mark shortened, so
+// from top down. A glow that would cross these edges fades out before them, a mark is made
+// smaller or shorter, so
 // that the body stays where and as large as it is. `none` draws no glows or marks at all
 // (the body alone, to measure it); an unlimited room leaves them as they are.
 struct EffectRoom {
@@ -322,9 +323,24 @@ private:
     void aura() {
         if (p_.glow <= 0 || room_.none) return;
         const Pt m = place({0, 32});
-        c_.glow(m.x, m.y, room_.radius(m.x, m.y, 30 * s_, 0.5), with_alpha(pal_.accent, 0.75 * p_.glow));
-        c_.glow(m.x, m.y - 10 * s_, room_.radius(m.x, m.y - 10 * s_, 22 * s_, 0.5),
-                with_alpha(shade(pal_.accent, 1.5), 0.6 * p_.glow));
+        fitted_glow(m.x, m.y, 30 * s_, with_alpha(pal_.accent, 0.75 * p_.glow));
+        fitted_glow(m.x, m.y - 10 * s_, 22 * s_, with_alpha(shade(pal_.accent, 1.5), 0.6 * p_.glow));
+    }
+
+    // A glow as Canvas::glow draws it; one that would reach past the room fades out over a
+    // few pixels before the room's edge instead of ending in a straight cut.
+    void fitted_glow(double x, double y, double r, Color col) {
+        if (room_.radius(x, y, r, 0.5) >= r) {
+            c_.glow(x, y, r, col);
+            return;
+        }
+        const double ramp = 6 * s_;
+        for (int py = std::max(0, static_cast<int>(y - r)); py <= std::min(c_.height() - 1, static_cast<int>(y + r)); ++py)
+            for (int px = std::max(0, static_cast<int>(x - r)); px <= std::min(c_.width() - 1, static_cast<int>(x + r)); ++px) {
+                const double d = std::hypot(px + 0.5 - x, py + 0.5 - y) / r;
+                const double edge = std::min({px - room_.lo + 1, room_.hi - px + 1, py - room_.top + 1});
+                if (d < 1 && edge > 0) c_.blend(px, py, col, (1 - d) * (1 - d) * std::min(1.0, edge / ramp));
+            }
     }
 
     // What hangs behind the body: long hair, a ponytail, a hood's back, scarf and sash ends.
@@ -476,7 +492,7 @@ private:
             const double core = 4.5 * s_;
             const double x = std::max(std::min(ahead.x, room_.hi + 1 - 0.5 - core), std::min(hand.x, ahead.x));
             const double y = ahead.y;
-            c_.glow(x, y, room_.radius(x, y, 14 * s_, 0.5), with_alpha(pal_.accent, 0.9));
+            fitted_glow(x, y, 14 * s_, with_alpha(pal_.accent, 0.9));
             c_.fill_circle(x, y, std::max(0.0, room_.radius(x, y, core, 0.5)), shade(pal_.accent, 1.6));
         }
         if (p_.streak && !room_.none) {

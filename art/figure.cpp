@@ -12,6 +12,8 @@ namespace art {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
+// A body turned back further than this lies on the ground.
+constexpr double kLying = 1.2;
 
 struct RoleRange {
     const char* key;
@@ -238,7 +240,7 @@ public:
         limb(shoulder_, p_.fa_sh + p_.lean, p_.fa_el, upper, fore, fe_, fh_);
         limb(shoulder_, p_.ba_sh + p_.lean, p_.ba_el, upper, fore, be_, bh_);
         ct_ = std::cos(p_.tilt), st_ = std::sin(p_.tilt);
-        lying_ = p_.tilt > 1.2;
+        lying_ = p_.tilt > kLying;
         kick_ = r.role == Role::special ? (frame / 3) % 4 == 1 : r.variant % 3 == 2;
     }
 
@@ -645,6 +647,9 @@ namespace {
 // right and top edges.
 EffectRoom room_of(int w) { return EffectRoom{1, w - 2.0, 1, false}; }
 
+// Whether the pose lies on the ground at full length (the painter's lying placement).
+bool lies(const FrameRole& r, int frame) { return pose_for(r, frame).tilt > kLying; }
+
 bool touches_edge(const Canvas& c) {
     for (int y = 0; y < c.height(); ++y)
         if (c.at(0, y).a > 0 || c.at(c.width() - 1, y).a > 0) return true;
@@ -655,24 +660,41 @@ bool touches_edge(const Canvas& c) {
 
 }  // namespace
 
-double fit_scale(int w, int h, double fx, double fy, double s, const Palette& pal, const Look& look, const Args& args,
-                 const std::vector<int>& animation) {
+FigureFit fit_animation(int w, int h, double fx, double fy, double s, const Palette& pal, const Look& look, const Args& args,
+                        const std::vector<int>& animation) {
     // Measure each pose's body (without glows and marks, which are fitted on their own) on a
-    // canvas with a frame's room around it, and find the scale about the feet at which it
-    // keeps one pixel clear of the left, right and top edges.
-    double k = 1;
+    // canvas with a frame's room around it: its pixel edges in the frame's columns and rows.
+    struct Extent {
+        bool lying;
+        double left, right, top;
+    };
+    std::vector<Extent> extents;
+    FigureFit fit;
+    double lying_left = 1e9, lying_right = -1e9;
     for (const int f : animation) {
+        const FrameRole r = role_of(args, f);
         Canvas trial(3 * w, 2 * h);
-        FigurePainter(trial, fx + w, fy + h, s, pal, look, role_of(args, f), f, EffectRoom{0, 0, 0, true}).paint();
+        FigurePainter(trial, fx + w, fy + h, s, pal, look, r, f, EffectRoom{0, 0, 0, true}).paint();
         int x1 = trial.width(), x2 = -1, y1 = trial.height();
         for (int y = 0; y < trial.height(); ++y)
             for (int x = 0; x < trial.width(); ++x)
                 if (trial.at(x, y).a > 0) x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y);
         if (x2 < 0) continue;
-        const double left = x1 - w, right = x2 + 1.0 - w, top = y1 - h;  // the body's pixel edges in the frame
+        const Extent e{lies(r, f), static_cast<double>(x1 - w), x2 + 1.0 - w, static_cast<double>(y1 - h)};
+        if (e.lying) lying_left = std::min(lying_left, e.left), lying_right = std::max(lying_right, e.right);
+        extents.push_back(e);
+    }
+    // A standing pose shrinks about its feet. A lying one lies with the middle of its length
+    // on the foot point (the middle of all the lying frames of the animation, so that they
+    // lie in one place) and shrinks about it: a body lying at full length is longer than a
+    // frame is wide, and lying centred it needs the least shrinking.
+    if (lying_right > lying_left) fit.lying_middle = (lying_left + lying_right) / 2 - fx;
+    double& k = fit.scale;
+    for (const Extent& e : extents) {
+        const double shift = e.lying ? fit.lying_middle : 0, left = e.left - shift, right = e.right - shift;
         if (left < 1) k = std::min(k, (fx - 1) / (fx - left));
         if (right > w - 1) k = std::min(k, (w - 1 - fx) / (right - fx));
-        if (top < 1) k = std::min(k, (fy - 1) / (fy - top));
+        if (e.top < 1) k = std::min(k, (fy - 1) / (fy - e.top));
     }
     // The soft rims of the outlines do not shrink with the figure: shrink a little more until
     // every frame of the animation stands clear.
@@ -680,18 +702,19 @@ double fit_scale(int w, int h, double fx, double fy, double s, const Palette& pa
         bool clear = true;
         for (const int f : animation) {
             Canvas c(w, h);
-            FigurePainter(c, fx, fy, s * k, pal, look, role_of(args, f), f, room_of(w)).paint();
+            draw_figure_inside(c, fx, fy, s, fit, pal, look, role_of(args, f), f);
             if (touches_edge(c)) clear = false;
         }
         if (clear) break;
         k *= 0.98;
     }
-    return k;
+    return fit;
 }
 
-void draw_figure_inside(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r,
-                        int frame) {
-    FigurePainter(c, fx, fy, s, pal, look, r, frame, room_of(c.width())).paint();
+void draw_figure_inside(Canvas& c, double fx, double fy, double s, const FigureFit& fit, const Palette& pal, const Look& look,
+                        const FrameRole& r, int frame) {
+    const double x = fx - (lies(r, frame) ? fit.scale * fit.lying_middle : 0);
+    FigurePainter(c, x, fy, s * fit.scale, pal, look, r, frame, room_of(c.width())).paint();
 }
 
 }  // namespace art

@@ -62,17 +62,26 @@ void draw_figure(Canvas& c, double foot_x, double foot_y, double scale, const Pa
 // made of several ranges (knocked down, lying and getting up; a jump; a run of specials).
 std::vector<int> animation_of(const Args& args, int frame, int frames);
 
-// The scale (at most 1) by which the figure of every frame of `animation` must be shrunk
-// about its feet at (foot_x, foot_y) so that its body keeps one pixel clear of the left, right
-// and top edges of a w x h frame. The feet stay where they are; the bottom row is the ground.
-double fit_scale(int w, int h, double foot_x, double foot_y, double scale, const Palette& p, const Look& look, const Args& args,
-                 const std::vector<int>& animation);
+// How the figures of one animation are fitted into their frames: shrunk by `scale` (at most
+// 1) about the feet, a standing pose standing on them, a lying one lying with the middle of
+// its length on them (`lying_middle` is where that middle lies at full size, in px ahead of
+// the feet: the lying pose is moved back by it, shrunk).
+struct FigureFit {
+    double scale = 1;
+    double lying_middle = 0;
+};
 
-// Draws the figure as draw_figure does, inside the canvas (a frame of a sheet): its glows and
-// marks (a charge aura, the ball of energy at a hand, motion lines, the guard ring) are made
-// smaller or shorter where they would reach the left, right or top edge. The body is drawn
-// as it is: shrink it beforehand with fit_scale where it does not fit.
-void draw_figure_inside(Canvas& c, double foot_x, double foot_y, double scale, const Palette& p, const Look& look,
-                        const FrameRole& r, int frame);
+// The fit at which the body of every frame of `animation` keeps one pixel clear of the left,
+// right and top edges of a w x h frame with the feet at (foot_x, foot_y). The bottom row is
+// the ground.
+FigureFit fit_animation(int w, int h, double foot_x, double foot_y, double scale, const Palette& p, const Look& look,
+                        const Args& args, const std::vector<int>& animation);
+
+// Draws the figure as draw_figure does, fitted by `fit`, inside the canvas (a frame of a
+// sheet): its glows and marks (a charge aura, the ball of energy at a hand, motion lines, the
+// guard ring) fade out or are made smaller or shorter where they would reach the left, right
+// or top edge, so that the body stays where and as large as the fit puts it.
+void draw_figure_inside(Canvas& c, double foot_x, double foot_y, double scale, const FigureFit& fit, const Palette& p,
+                        const Look& look, const FrameRole& r, int frame);
 
 }  // namespace art

@@ -82,33 +82,32 @@ std::string key_at(const Args& a, int frame) {
 
 // ------------------------------------------------------------------ fighters and people
 
-// The scale at which the frames of a figure's animation stand whole inside their frames
-// (see fit_scale), found once for each animation of a sheet and kept, since every frame of
+// How the frames of a figure's animation are fitted into their frames (see fit_animation),
+// found once for each animation of a sheet and kept, since every frame of
 // the animation asks for it.
-double animation_scale(const eng::Sprite& sp, const Args& a, int frame, double fx, double fy, double s, const Palette& p,
+FigureFit animation_fit(const eng::Sprite& sp, const Args& a, int frame, double fx, double fy, double s, const Palette& p,
                        const Look& look) {
     const std::vector<int> animation = animation_of(a, frame, sp.frames);
     std::string key = sp.name + " " + std::to_string(sp.width) + "x" + std::to_string(sp.height) + " " +
                       std::to_string(animation.front()) + "-" + std::to_string(animation.back());
     for (const std::string& word : sp.args) key += " " + word;
     static std::mutex guard;
-    static std::map<std::string, double> known;
+    static std::map<std::string, FigureFit> known;
     {
         const std::lock_guard<std::mutex> lock(guard);
         if (const auto it = known.find(key); it != known.end()) return it->second;
     }
-    const double k = fit_scale(sp.width, sp.height, fx, fy, s, p, look, a, animation);
+    const FigureFit fit = fit_animation(sp.width, sp.height, fx, fy, s, p, look, a, animation);
     const std::lock_guard<std::mutex> lock(guard);
-    known.emplace(key, k);
-    return k;
+    known.emplace(key, fit);
+    return fit;
 }
 
 void fighter(Canvas& c, const eng::Sprite& sp, const Args& a, int frame) {
     const double s = c.height() / 80.0, fx = c.width() / 2.0, fy = c.height() - 1.0;
     const Palette p = palette_of(a);
     const Look look = look_of(a);
-    const double k = animation_scale(sp, a, frame, fx, fy, s, p, look);
-    draw_figure_inside(c, fx, fy, s * k, p, look, role_of(a, frame), frame);
+    draw_figure_inside(c, fx, fy, s, animation_fit(sp, a, frame, fx, fy, s, p, look), p, look, role_of(a, frame), frame);
 }
 
 // The portraits and preview pictures carry no writing: the opponent's are drawn mirrored,
@@ -324,8 +323,8 @@ void effect(Canvas& c, const eng::Sprite& sp, const Args& a, int frame, int fram
         c.fill_rect(0, h * 0.45, w, h * 0.55, col2);
     } else if (shape == "figure") {
         const Palette p{col, col2, shade(col, 1.4), shade(col, 0.5), col2, shade(col, 0.8)};
-        const double k = animation_scale(sp, a, frame, cx, h - 1, h / 80.0, p, Look{});
-        draw_figure_inside(c, cx, h - 1, h / 80.0 * k, p, Look{}, FrameRole{Role::special, t, 0}, frame);
+        draw_figure_inside(c, cx, h - 1, h / 80.0, animation_fit(sp, a, frame, cx, h - 1, h / 80.0, p, Look{}), p, Look{},
+                           FrameRole{Role::special, t, 0}, frame);
     } else {  // orb
         const double rr = r0 * (0.5 + 0.2 * std::sin(frame * 0.9));
         c.glow(cx, cy, r0 * 0.95, with_alpha(col, 0.8));

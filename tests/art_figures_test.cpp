@@ -196,12 +196,11 @@ Body body_of(const art::Canvas& c, int ox, int oy, int w, int h, art::Color orb,
 
 // How each fighter frame was fitted into its frame, against the same pose drawn at full size
 // with room all round: the size (the body's width plus height from the ground, one to the
-// other) and where the feet are (the lowest 6 px of the body at full size, as many fewer as
-// the frame is smaller), or the middle of a lying body.
+// other) and where the feet are (the lowest 6 px of the body), or the middle of a lying body.
 struct Fitted {
     double scale;       // the frame's body against the full-size one
-    double feet;        // the feet's x in the frame
-    double feet_there;  // where they are when the full-size pose is shrunk about the foot point
+    double feet;        // the feet's x in the frame (a lying body's middle)
+    double feet_there;  // where they are when the full-size pose is shrunk about its anchor
 };
 std::vector<Fitted> fitted_frames(const eng::Sprite& sp, const art::Sheet& sheet) {
     const art::Args args(sp.args);
@@ -212,18 +211,22 @@ std::vector<Fitted> fitted_frames(const eng::Sprite& sp, const art::Sheet& sheet
     const double fx = w / 2.0, fy = h - 1.0;
     std::vector<Fitted> out;
     for (int f = 0; f < sp.frames; ++f) {
+        const art::FrameRole r = art::role_of(args, f);
         art::Canvas full(3 * w, 2 * h);
-        art::draw_figure(full, fx + w, fy + h, h / 80.0, pal, look, art::role_of(args, f), f);
+        art::draw_figure(full, fx + w, fy + h, h / 80.0, pal, look, r, f);
         const Body a = body_of(full, 0, 0, 3 * w, 2 * h, orb, 6), box = body_of(sheet.pixels, sheet.frame_x(f), sheet.frame_y(f), w, h, orb, 1);
         // The large canvas holds the frame at (w, h).
-        const double full_feet = a.feet - w, full_size = (a.x2 - a.x1 + 1) + (fy + h + 1 - a.y1);
+        const double full_size = (a.x2 - a.x1 + 1) + (fy + h + 1 - a.y1);
         const double size = (box.x2 - box.x1 + 1) + (fy + 1 - box.y1), k = size / full_size;
-        const Body b = body_of(sheet.pixels, sheet.frame_x(f), sheet.frame_y(f), w, h, orb, std::max(2, static_cast<int>(std::lround(6 * k))));
-        // A fighter lying on the ground rests along its whole length: there the middle of
-        // its length is the anchor.
-        const bool lying = a.x2 - a.x1 > a.y2 - a.y1;
-        const double there = lying ? (box.x1 + box.x2 + 1) / 2.0 : b.feet, full_there = lying ? (a.x1 + a.x2 + 1) / 2.0 - w : full_feet;
-        out.push_back(Fitted{k, there, fx + k * (full_there - fx)});
+        const Body b = body_of(sheet.pixels, sheet.frame_x(f), sheet.frame_y(f), w, h, orb, 6);
+        // The pose drawn at the frame's size, shrunk about the foot point.
+        art::Canvas shrunk(3 * w, 2 * h);
+        art::draw_figure(shrunk, fx + w, fy + h, h / 80.0 * k, pal, look, r, f);
+        const double shrunk_feet = body_of(shrunk, 0, 0, 3 * w, 2 * h, orb, 6).feet - w;
+        // A fighter lying on the ground rests along its whole length: it lies with the middle
+        // of its length on the foot point.
+        if (r.role == art::Role::down || (r.role == art::Role::standup && r.t == 0)) out.push_back(Fitted{k, (box.x1 + box.x2 + 1) / 2.0, fx});
+        else out.push_back(Fitted{k, b.feet, shrunk_feet});
     }
     return out;
 }
@@ -254,8 +257,8 @@ std::vector<int> animation(const art::Args& args, int f, int frames) {
 }
 
 // Fitting a pose into its frame never moves the fighter: the feet stay on the frame's foot
-// point, the point the game draws the fighter from (and a lying fighter, shrunk about that
-// point, lies where it lay), so that a frame that needed fitting does not jump sideways
+// point, the point the game draws the fighter from (a lying fighter lies with the middle of
+// its length there), so that a frame that needed fitting does not jump sideways
 // against its neighbours. Frames of one animation are drawn at one size, so that a figure
 // does not grow or shrink from one frame to the next (at a jump's takeoff, getting up).
 TEST_F(FiguresTest, FittedFramesKeepTheirFeetAndTheirAnimationsSize) {

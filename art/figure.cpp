@@ -210,8 +210,7 @@ const Color kOutline = rgb(0x101018);
 
 // Where the glows and marks around a figure may reach: the canvas columns lo..hi and the rows
 // from top down. A glow that would cross these edges fades out before them, a mark is made
-// smaller or shorter, so
-// that the body stays where and as large as it is. `none` draws no glows or marks at all
+// smaller or shorter, so that the body stays where and as large as it is. `none` draws no glows or marks at all
 // (the body alone, to measure it); an unlimited room leaves them as they are.
 struct EffectRoom {
     double lo = -1e9, hi = 1e9, top = -1e9;
@@ -489,7 +488,7 @@ private:
     void marks() {
         if (p_.orb && !room_.none) {
             // The ball sits ahead of the hand; near the frame's edge it is held closer to the
-            // hand (never behind it) and its glow made smaller.
+            // hand (never behind it) and its glow fades out before the edge.
             const Pt hand = place(fh_), ahead = place({fh_.x + 5, fh_.y});
             const double core = 4.5 * s_;
             const double x = std::max(std::min(ahead.x, room_.hi + 1 - 0.5 - core), std::min(hand.x, ahead.x));
@@ -688,14 +687,20 @@ FigureFit fit_animation(int w, int h, double fx, double fy, double s, const Pale
     // on the foot point (the middle of all the lying frames of the animation, so that they
     // lie in one place) and shrinks about it: a body lying at full length is longer than a
     // frame is wide, and lying centred it needs the least shrinking.
-    if (lying_right > lying_left) fit.lying_middle = (lying_left + lying_right) / 2 - fx;
+    // A lying pose that fits where it is stays there.
+    auto scale_with = [&](double lying_middle) {
+        double k = 1;
+        for (const Extent& e : extents) {
+            const double shift = e.lying ? lying_middle : 0, left = e.left - shift, right = e.right - shift;
+            if (left < 1) k = std::min(k, (fx - 1) / (fx - left));
+            if (right > w - 1) k = std::min(k, (w - 1 - fx) / (right - fx));
+            if (e.top < 1) k = std::min(k, (fy - 1) / (fy - e.top));
+        }
+        return k;
+    };
+    if (lying_right > lying_left && scale_with(0) < 1) fit.lying_middle = (lying_left + lying_right) / 2 - fx;
     double& k = fit.scale;
-    for (const Extent& e : extents) {
-        const double shift = e.lying ? fit.lying_middle : 0, left = e.left - shift, right = e.right - shift;
-        if (left < 1) k = std::min(k, (fx - 1) / (fx - left));
-        if (right > w - 1) k = std::min(k, (w - 1 - fx) / (right - fx));
-        if (e.top < 1) k = std::min(k, (fy - 1) / (fy - e.top));
-    }
+    k = scale_with(fit.lying_middle);
     // The soft rims of the outlines do not shrink with the figure: shrink a little more until
     // every frame of the animation stands clear.
     for (int attempt = 0; k < 1 && attempt < 10; ++attempt) {

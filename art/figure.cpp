@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace art {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
+// A body turned back further than this lies on the ground.
+constexpr double kLying = 1.2;
 
 struct RoleRange {
     const char* key;
@@ -205,11 +208,27 @@ void fill_convex(Canvas& c, const std::vector<Pt>& v, Color col) {
 
 const Color kOutline = rgb(0x101018);
 
+// Where the glows and marks around a figure may reach: the canvas columns lo..hi and the rows
+// from top down. A glow that would cross these edges fades out before them, a mark is made
+// smaller or shorter, so that the body stays where and as large as it is. `none` draws no glows or marks at all
+// (the body alone, to measure it); an unlimited room leaves them as they are.
+struct EffectRoom {
+    double lo = -1e9, hi = 1e9, top = -1e9;
+    bool none = false;
+
+    // The largest radius <= r at which a disc about (x, y), with `fringe` px of soft edge,
+    // lights no pixel outside the room.
+    double radius(double x, double y, double r, double fringe) const {
+        return std::min({r, x - lo - fringe, hi + 1 - x - fringe, y - top - fringe});
+    }
+};
+
 // Draws one figure: holds the pose, the placement on the canvas and the character.
 class FigurePainter {
 public:
-    FigurePainter(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r, int frame)
-        : c_(c), fx_(fx), fy_(fy), s_(s), pal_(pal), look_(look), pr_(proportions(look.build)), p_(pose_for(r, frame)) {
+    FigurePainter(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r, int frame,
+                  const EffectRoom& room)
+        : c_(c), fx_(fx), fy_(fy), s_(s), pal_(pal), look_(look), pr_(proportions(look.build)), p_(pose_for(r, frame)), room_(room) {
         const double thigh = 13 * pr_.legs, shin = 13 * pr_.legs, upper = 10 * pr_.arms, fore = 10 * pr_.arms;
         hip_ = {0, 27 * pr_.legs - p_.crouch + p_.lift};
         shoulder_ = up(hip_, p_.lean, 21 * pr_.torso);
@@ -220,7 +239,7 @@ public:
         limb(shoulder_, p_.fa_sh + p_.lean, p_.fa_el, upper, fore, fe_, fh_);
         limb(shoulder_, p_.ba_sh + p_.lean, p_.ba_el, upper, fore, be_, bh_);
         ct_ = std::cos(p_.tilt), st_ = std::sin(p_.tilt);
-        lying_ = p_.tilt > 1.2;
+        lying_ = p_.tilt > kLying;
         kick_ = r.role == Role::special ? (frame / 3) % 4 == 1 : r.variant % 3 == 2;
     }
 
@@ -303,10 +322,26 @@ private:
     }
 
     void aura() {
-        if (p_.glow <= 0) return;
+        if (p_.glow <= 0 || room_.none) return;
         const Pt m = place({0, 32});
-        c_.glow(m.x, m.y, 30 * s_, with_alpha(pal_.accent, 0.75 * p_.glow));
-        c_.glow(m.x, m.y - 10 * s_, 22 * s_, with_alpha(shade(pal_.accent, 1.5), 0.6 * p_.glow));
+        fitted_glow(m.x, m.y, 30 * s_, with_alpha(pal_.accent, 0.75 * p_.glow));
+        fitted_glow(m.x, m.y - 10 * s_, 22 * s_, with_alpha(shade(pal_.accent, 1.5), 0.6 * p_.glow));
+    }
+
+    // A glow as Canvas::glow draws it; one that would reach past the room fades out over a
+    // few pixels before the room's edge instead of ending in a straight cut.
+    void fitted_glow(double x, double y, double r, Color col) {
+        if (room_.radius(x, y, r, 0.5) >= r) {
+            c_.glow(x, y, r, col);
+            return;
+        }
+        const double ramp = 6 * s_;
+        for (int py = std::max(0, static_cast<int>(y - r)); py <= std::min(c_.height() - 1, static_cast<int>(y + r)); ++py)
+            for (int px = std::max(0, static_cast<int>(x - r)); px <= std::min(c_.width() - 1, static_cast<int>(x + r)); ++px) {
+                const double d = std::hypot(px + 0.5 - x, py + 0.5 - y) / r;
+                const double edge = std::min({px - room_.lo + 1, room_.hi - px + 1, py - room_.top + 1});
+                if (d < 1 && edge > 0) c_.blend(px, py, col, (1 - d) * (1 - d) * std::min(1.0, edge / ramp));
+            }
     }
 
     // What hangs behind the body: long hair, a ponytail, a hood's back, scarf and sash ends.
@@ -451,19 +486,27 @@ private:
 
     // The orb, motion lines, guard ring and hit marks of some poses.
     void marks() {
-        if (p_.orb) {
-            const Pt h = place({fh_.x + 5, fh_.y});
-            c_.glow(h.x, h.y, 14 * s_, with_alpha(pal_.accent, 0.9));
-            c_.fill_circle(h.x, h.y, 4.5 * s_, shade(pal_.accent, 1.6));
+        if (p_.orb && !room_.none) {
+            // The ball sits ahead of the hand; near the frame's edge it is held closer to the
+            // hand (never behind it) and its glow fades out before the edge.
+            const Pt hand = place(fh_), ahead = place({fh_.x + 5, fh_.y});
+            const double core = 4.5 * s_;
+            const double x = std::max(std::min(ahead.x, room_.hi + 1 - 0.5 - core), std::min(hand.x, ahead.x));
+            const double y = ahead.y;
+            fitted_glow(x, y, 14 * s_, with_alpha(pal_.accent, 0.9));
+            c_.fill_circle(x, y, std::max(0.0, room_.radius(x, y, core, 0.5)), shade(pal_.accent, 1.6));
         }
-        if (p_.streak) {
+        if (p_.streak && !room_.none) {
             const Pt tip = place(kick_ ? ff_ : fh_);
-            for (int i = -1; i <= 1; ++i)
-                c_.line(tip.x - 14 * s_, tip.y + i * 4 * s_, tip.x - 4 * s_, tip.y + i * 4 * s_, 1.5 * s_, with_alpha(pal_.accent, 0.8));
+            const double t = 1.5 * s_, x1 = std::max(tip.x - 14 * s_, room_.lo + t / 2 + 0.5),
+                         x2 = std::min(tip.x - 4 * s_, room_.hi + 1 - t / 2 - 0.5);
+            if (x1 < x2)
+                for (int i = -1; i <= 1; ++i) c_.line(x1, tip.y + i * 4 * s_, x2, tip.y + i * 4 * s_, t, with_alpha(pal_.accent, 0.8));
         }
-        if (p_.shield) {
+        if (p_.shield && !room_.none) {
             const Pt m = place({9, 36});
-            c_.ring(m.x, m.y, 20 * s_, 2.5 * s_, with_alpha(rgb(0x80d0ff), 0.7));
+            const double t = 2.5 * s_;
+            c_.ring(m.x, m.y, room_.radius(m.x, m.y, 20 * s_, t / 2 + 0.5), t, with_alpha(rgb(0x80d0ff), 0.7));
         }
         if (p_.stars) {
             const Pt m = place({6, 44});
@@ -482,6 +525,7 @@ private:
     const Look& look_;
     const Proportions pr_;
     const Pose p_;
+    const EffectRoom room_;
     Pt hip_{}, shoulder_{}, head_{}, fk_{}, ff_{}, bk_{}, bf_{}, fe_{}, fh_{}, be_{}, bh_{};
     double hr_ = 7.5, ct_ = 1, st_ = 0;
     bool lying_ = false, kick_ = false;
@@ -497,21 +541,64 @@ E word_of(const Args& a, const char* key, const std::pair<const char*, E> (&word
 
 }  // namespace
 
-FrameRole role_of(const Args& args, int frame) {
+namespace {
+
+// The first range of a role key that names the frame, as "down=39-42" names frame 40.
+struct NamedRange {
+    Role role;
+    int variant, first, last;
+};
+std::optional<NamedRange> range_of(const Args& args, int frame) {
     for (const auto& rk : kRoleKeys) {
         const auto ranges = args.ranges(rk.key);
-        for (size_t i = 0; i < ranges.size(); ++i) {
-            const auto [a, b] = ranges[i];
-            if (frame < a || frame > b) continue;
-            FrameRole r;
-            r.role = rk.role;
-            r.t = b > a ? static_cast<double>(frame - a) / (b - a) : 0;
-            r.variant = static_cast<int>(i);
-            if (rk.role == Role::hurt) r.variant = frame - a;
-            return r;
-        }
+        for (size_t i = 0; i < ranges.size(); ++i)
+            if (frame >= ranges[i].first && frame <= ranges[i].second)
+                return NamedRange{rk.role, static_cast<int>(i), ranges[i].first, ranges[i].second};
     }
-    return FrameRole{Role::special, 0, 0};
+    return std::nullopt;
+}
+
+// Poses that run into each other as one movement, drawn at one size: knocked down, lying
+// and getting up; the two halves of a jump; and the specials, the frames no range names.
+int movement_of(Role r) {
+    switch (r) {
+        case Role::down_air:
+        case Role::down:
+        case Role::standup: return 1;
+        case Role::rise:
+        case Role::fall: return 2;
+        case Role::special: return 3;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+FrameRole role_of(const Args& args, int frame) {
+    const auto named = range_of(args, frame);
+    if (!named) return FrameRole{Role::special, 0, 0};
+    FrameRole r;
+    r.role = named->role;
+    r.t = named->last > named->first ? static_cast<double>(frame - named->first) / (named->last - named->first) : 0;
+    r.variant = named->role == Role::hurt ? frame - named->first : named->variant;
+    return r;
+}
+
+std::vector<int> animation_of(const Args& args, int frame, int frames) {
+    const auto named = range_of(args, frame);
+    const int movement = movement_of(named ? named->role : Role::special);
+    int a = frame, b = frame;
+    if (movement == 0) {
+        a = named->first, b = std::min(named->last, frames - 1);
+    } else {
+        // The run of neighbouring frames that belong to the same movement.
+        auto same = [&](int f) { return movement_of(role_of(args, f).role) == movement; };
+        while (a > 0 && same(a - 1)) --a;
+        while (b + 1 < frames && same(b + 1)) ++b;
+    }
+    std::vector<int> out;
+    for (int f = a; f <= b; ++f) out.push_back(f);
+    return out;
 }
 
 Palette palette_of(const Args& a) {
@@ -550,46 +637,89 @@ Look look_of(const Args& a) {
 }
 
 void draw_figure(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r, int frame) {
-    FigurePainter(c, fx, fy, s, pal, look, r, frame).paint();
+    FigurePainter(c, fx, fy, s, pal, look, r, frame, EffectRoom{}).paint();
 }
 
-void draw_figure_inside(Canvas& c, double fx, double fy, double s, const Palette& pal, const Look& look, const FrameRole& r,
-                        int frame) {
-    const int w = c.width(), h = c.height();
-    // Most poses stand clear of the edges where they are: drawn once, as they are.
-    Canvas plain(w, h);
-    draw_figure(plain, fx, fy, s, pal, look, r, frame);
-    bool touches = false;
-    for (int y = 0; y < h && !touches; ++y) touches = plain.at(0, y).a > 0 || plain.at(w - 1, y).a > 0;
-    for (int x = 0; x < w && !touches; ++x) touches = plain.at(x, 0).a > 0;
-    if (!touches) {
-        c.draw(plain, 0, 0);
-        return;
-    }
-    // The others are tried on a canvas with a frame's room around it, so that what would
-    // fall outside the frame is seen too.
-    const double lo = 1, hi = w - 2;  // the columns the figure may use
-    double x = fx, k = 1;
-    for (int attempt = 0; attempt < 6; ++attempt) {
+namespace {
+
+// The glows and marks of a figure drawn in a w x h frame keep one pixel clear of its left,
+// right and top edges.
+EffectRoom room_of(int w) { return EffectRoom{1, w - 2.0, 1, false}; }
+
+// Whether the pose lies on the ground at full length (the painter's lying placement).
+bool lies(const FrameRole& r, int frame) { return pose_for(r, frame).tilt > kLying; }
+
+bool touches_edge(const Canvas& c) {
+    for (int y = 0; y < c.height(); ++y)
+        if (c.at(0, y).a > 0 || c.at(c.width() - 1, y).a > 0) return true;
+    for (int x = 0; x < c.width(); ++x)
+        if (c.at(x, 0).a > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+FigureFit fit_animation(int w, int h, double fx, double fy, double s, const Palette& pal, const Look& look, const Args& args,
+                        const std::vector<int>& animation) {
+    // Measure each pose's body (without glows and marks, which are fitted on their own) on a
+    // canvas with a frame's room around it: its pixel edges in the frame's columns and rows.
+    struct Extent {
+        bool lying;
+        double left, right, top;
+    };
+    std::vector<Extent> extents;
+    FigureFit fit;
+    double lying_left = 1e9, lying_right = -1e9;
+    for (const int f : animation) {
+        const FrameRole r = role_of(args, f);
         Canvas trial(3 * w, 2 * h);
-        draw_figure(trial, x + w, fy + h, s * k, pal, look, r, frame);
+        FigurePainter(trial, fx + w, fy + h, s, pal, look, r, f, EffectRoom{0, 0, 0, true}).paint();
         int x1 = trial.width(), x2 = -1, y1 = trial.height();
         for (int y = 0; y < trial.height(); ++y)
-            for (int i = 0; i < trial.width(); ++i)
-                if (trial.at(i, y).a > 0) x1 = std::min(x1, i), x2 = std::max(x2, i), y1 = std::min(y1, y);
-        if (x2 < 0) break;
-        const double left = x1 - w, right = x2 - w, top = y1 - h;
-        if (left >= lo && right <= hi && top >= 1) break;
-        // Too wide or too tall: shrink about the feet (with a little to spare for the soft edges).
-        const double fit = std::min({1.0, (hi - lo + 1) / (right - left + 1), (fy - 1) / std::max(1.0, fy - top)});
-        if (fit < 1) {
-            k *= fit * 0.98;
-            continue;
-        }
-        // Then move it in from the edge it crosses.
-        x += left < lo ? lo - left : hi - right;
+            for (int x = 0; x < trial.width(); ++x)
+                if (trial.at(x, y).a > 0) x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y);
+        if (x2 < 0) continue;
+        const Extent e{lies(r, f), static_cast<double>(x1 - w), x2 + 1.0 - w, static_cast<double>(y1 - h)};
+        if (e.lying) lying_left = std::min(lying_left, e.left), lying_right = std::max(lying_right, e.right);
+        extents.push_back(e);
     }
-    draw_figure(c, x, fy, s * k, pal, look, r, frame);
+    // A standing pose shrinks about its feet. A lying one lies with the middle of its length
+    // on the foot point (the middle of all the lying frames of the animation, so that they
+    // lie in one place) and shrinks about it: a body lying at full length is longer than a
+    // frame is wide, and lying centred it needs the least shrinking.
+    // A lying pose that fits where it is stays there.
+    auto scale_with = [&](double lying_middle) {
+        double k = 1;
+        for (const Extent& e : extents) {
+            const double shift = e.lying ? lying_middle : 0, left = e.left - shift, right = e.right - shift;
+            if (left < 1) k = std::min(k, (fx - 1) / (fx - left));
+            if (right > w - 1) k = std::min(k, (w - 1 - fx) / (right - fx));
+            if (e.top < 1) k = std::min(k, (fy - 1) / (fy - e.top));
+        }
+        return k;
+    };
+    if (lying_right > lying_left && scale_with(0) < 1) fit.lying_middle = (lying_left + lying_right) / 2 - fx;
+    double& k = fit.scale;
+    k = scale_with(fit.lying_middle);
+    // The soft rims of the outlines do not shrink with the figure: shrink a little more until
+    // every frame of the animation stands clear.
+    for (int attempt = 0; k < 1 && attempt < 10; ++attempt) {
+        bool clear = true;
+        for (const int f : animation) {
+            Canvas c(w, h);
+            draw_figure_inside(c, fx, fy, s, fit, pal, look, role_of(args, f), f);
+            if (touches_edge(c)) clear = false;
+        }
+        if (clear) break;
+        k *= 0.98;
+    }
+    return fit;
+}
+
+void draw_figure_inside(Canvas& c, double fx, double fy, double s, const FigureFit& fit, const Palette& pal, const Look& look,
+                        const FrameRole& r, int frame) {
+    const double x = fx - (lies(r, frame) ? fit.scale * fit.lying_middle : 0);
+    FigurePainter(c, x, fy, s * fit.scale, pal, look, r, frame, room_of(c.width())).paint();
 }
 
 }  // namespace art

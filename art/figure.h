@@ -7,6 +7,7 @@
 // the clothes, build), so that the fifteen differ in outline as well as in colour and the
 // portraits, which carry no writing, still tell them apart.
 #include <string>
+#include <vector>
 
 #include "art/args.h"
 #include "art/canvas.h"
@@ -56,12 +57,31 @@ Look look_of(const Args& args);
 void draw_figure(Canvas& c, double foot_x, double foot_y, double scale, const Palette& p, const Look& look,
                  const FrameRole& r, int frame);
 
-// Draws the figure as above, kept whole inside the canvas (a frame of a sheet): a pose that
-// would reach the left, right or top edge (a fighter lying at full length, a long kick, a
-// hat thrown back at a knock-down) is moved sideways, and shrunk about its feet where it
-// does not fit, so that one pixel stays clear along those edges. The feet may stand on the
-// bottom row, the ground.
-void draw_figure_inside(Canvas& c, double foot_x, double foot_y, double scale, const Palette& p, const Look& look,
-                        const FrameRole& r, int frame);
+// The frames of a sheet of `frames` frames that are drawn at one size with `frame`: the
+// frames of its range (one hit of the combo, the walk cycle), or the whole run of a movement
+// made of several ranges (knocked down, lying and getting up; a jump; a run of specials).
+std::vector<int> animation_of(const Args& args, int frame, int frames);
+
+// How the figures of one animation are fitted into their frames: shrunk by `scale` (at most
+// 1) about the feet, a standing pose standing on them, a lying one lying with the middle of
+// its length on them (`lying_middle` is where that middle lies at full size, in px ahead of
+// the feet: the lying pose is moved back by it, shrunk).
+struct FigureFit {
+    double scale = 1;
+    double lying_middle = 0;
+};
+
+// The fit at which the body of every frame of `animation` keeps one pixel clear of the left,
+// right and top edges of a w x h frame with the feet at (foot_x, foot_y). The bottom row is
+// the ground.
+FigureFit fit_animation(int w, int h, double foot_x, double foot_y, double scale, const Palette& p, const Look& look,
+                        const Args& args, const std::vector<int>& animation);
+
+// Draws the figure as draw_figure does, fitted by `fit`, inside the canvas (a frame of a
+// sheet): its glows and marks (a charge aura, the ball of energy at a hand, motion lines, the
+// guard ring) fade out or are made smaller or shorter where they would reach the left, right
+// or top edge, so that the body stays where and as large as the fit puts it.
+void draw_figure_inside(Canvas& c, double foot_x, double foot_y, double scale, const FigureFit& fit, const Palette& p,
+                        const Look& look, const FrameRole& r, int frame);
 
 }  // namespace art

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "art/args.h"
 #include "art/backdrop.h"
@@ -78,9 +82,32 @@ std::string key_at(const Args& a, int frame) {
 
 // ------------------------------------------------------------------ fighters and people
 
-void fighter(Canvas& c, const Args& a, int frame) {
-    const double s = c.height() / 80.0;
-    draw_figure_inside(c, c.width() / 2.0, c.height() - 1.0, s, palette_of(a), look_of(a), role_of(a, frame), frame);
+// How the frames of a figure's animation are fitted into their frames (see fit_animation),
+// found once for each animation of a sheet and kept, since every frame of
+// the animation asks for it.
+FigureFit animation_fit(const eng::Sprite& sp, const Args& a, int frame, double fx, double fy, double s, const Palette& p,
+                       const Look& look) {
+    const std::vector<int> animation = animation_of(a, frame, sp.frames);
+    std::string key = sp.name + " " + std::to_string(sp.width) + "x" + std::to_string(sp.height) + " " +
+                      std::to_string(animation.front()) + "-" + std::to_string(animation.back());
+    for (const std::string& word : sp.args) key += " " + word;
+    static std::mutex guard;
+    static std::map<std::string, FigureFit> known;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (const auto it = known.find(key); it != known.end()) return it->second;
+    }
+    const FigureFit fit = fit_animation(sp.width, sp.height, fx, fy, s, p, look, a, animation);
+    const std::lock_guard<std::mutex> lock(guard);
+    known.emplace(key, fit);
+    return fit;
+}
+
+void fighter(Canvas& c, const eng::Sprite& sp, const Args& a, int frame) {
+    const double s = c.height() / 80.0, fx = c.width() / 2.0, fy = c.height() - 1.0;
+    const Palette p = palette_of(a);
+    const Look look = look_of(a);
+    draw_figure_inside(c, fx, fy, s, animation_fit(sp, a, frame, fx, fy, s, p, look), p, look, role_of(a, frame), frame);
 }
 
 // The portraits and preview pictures carry no writing: the opponent's are drawn mirrored,
@@ -127,7 +154,7 @@ void preview(Canvas& c, const eng::Assets& assets, const Args& a, int frame) {
 
 // ------------------------------------------------------------------ effects
 
-void effect(Canvas& c, const Args& a, int frame, int frames) {
+void effect(Canvas& c, const eng::Sprite& sp, const Args& a, int frame, int frames) {
     const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2, r0 = std::min(w, h) / 2;
     const double t = progress(frame, frames);
     const Color col = a.color("color", rgb(0xc0c0c0));
@@ -296,7 +323,8 @@ void effect(Canvas& c, const Args& a, int frame, int frames) {
         c.fill_rect(0, h * 0.45, w, h * 0.55, col2);
     } else if (shape == "figure") {
         const Palette p{col, col2, shade(col, 1.4), shade(col, 0.5), col2, shade(col, 0.8)};
-        draw_figure_inside(c, cx, h - 1, h / 80.0, p, Look{}, FrameRole{Role::special, t, 0}, frame);
+        draw_figure_inside(c, cx, h - 1, h / 80.0, animation_fit(sp, a, frame, cx, h - 1, h / 80.0, p, Look{}), p, Look{},
+                           FrameRole{Role::special, t, 0}, frame);
     } else {  // orb
         const double rr = r0 * (0.5 + 0.2 * std::sin(frame * 0.9));
         c.glow(cx, cy, r0 * 0.95, with_alpha(col, 0.8));
@@ -485,8 +513,8 @@ Canvas generate_frame(const eng::Assets& assets, const eng::Sprite& sp, int fram
     Canvas c(sp.width, sp.height);
     const Args a(sp.args);
     const std::string& k = sp.kind;
-    if (k == "fighter") fighter(c, a, frame);
-    else if (k == "effect") effect(c, a, frame, sp.frames);
+    if (k == "fighter") fighter(c, sp, a, frame);
+    else if (k == "effect") effect(c, sp, a, frame, sp.frames);
     else if (k == "hudbar") hudbar(c, a, frame);
     else if (k == "hudframe") hudframe(c, a);
     else if (k == "portrait") portrait(c, assets, a, frame);

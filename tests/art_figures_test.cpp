@@ -169,6 +169,117 @@ TEST_F(FiguresTest, EveryFigureStandsWholeInsideItsFrame) {
     EXPECT_GT(frames, 1500);
 }
 
+// The opaque body of a figure in a w x h window of a canvas at (ox, oy): its bounding box
+// and where its lowest rows (the feet, or the whole body when it lies) lie. The ball of
+// energy at a hand is left out (it is drawn to fit the frame), and so are glows and marks,
+// which are never opaque.
+struct Body {
+    int x1 = 1 << 20, x2 = -1, y1 = 1 << 20, y2 = -1;
+    double feet = 0;  // the middle of the span of the lowest rows
+};
+Body body_of(const art::Canvas& c, int ox, int oy, int w, int h, art::Color orb, int feet_rows) {
+    auto solid = [&](int x, int y) {
+        const art::Color p = c.at(ox + x, oy + y);
+        return p.a >= 250 && !same(art::Color{p.r, p.g, p.b, 255}, art::Color{orb.r, orb.g, orb.b, 255}, 30);
+    };
+    Body b;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (solid(x, y)) b.x1 = std::min(b.x1, x), b.x2 = std::max(b.x2, x), b.y1 = std::min(b.y1, y), b.y2 = std::max(b.y2, y);
+    int lo = w, hi = -1;
+    for (int y = b.y2 + 1 - feet_rows; y <= b.y2; ++y)
+        for (int x = 0; x < w; ++x)
+            if (y >= 0 && solid(x, y)) lo = std::min(lo, x), hi = std::max(hi, x);
+    b.feet = (lo + hi + 1) / 2.0;
+    return b;
+}
+
+// How each fighter frame was fitted into its frame, against the same pose drawn at full size
+// with room all round: the size (the body's width plus height from the ground, one to the
+// other) and where the feet are (the lowest 6 px of the body), or the middle of a lying body.
+struct Fitted {
+    double scale;       // the frame's body against the full-size one
+    double feet;        // the feet's x in the frame (a lying body's middle)
+    double feet_there;  // where they are when the full-size pose is shrunk about its anchor
+};
+std::vector<Fitted> fitted_frames(const eng::Sprite& sp, const art::Sheet& sheet) {
+    const art::Args args(sp.args);
+    const art::Palette pal = art::palette_of(args);
+    const art::Look look = art::look_of(args);
+    const art::Color orb = art::shade(pal.accent, 1.6);
+    const int w = sp.width, h = sp.height;
+    const double fx = w / 2.0, fy = h - 1.0;
+    std::vector<Fitted> out;
+    for (int f = 0; f < sp.frames; ++f) {
+        const art::FrameRole r = art::role_of(args, f);
+        art::Canvas full(3 * w, 2 * h);
+        art::draw_figure(full, fx + w, fy + h, h / 80.0, pal, look, r, f);
+        const Body a = body_of(full, 0, 0, 3 * w, 2 * h, orb, 6), box = body_of(sheet.pixels, sheet.frame_x(f), sheet.frame_y(f), w, h, orb, 1);
+        // The large canvas holds the frame at (w, h).
+        const double full_size = (a.x2 - a.x1 + 1) + (fy + h + 1 - a.y1);
+        const double size = (box.x2 - box.x1 + 1) + (fy + 1 - box.y1), k = size / full_size;
+        const Body b = body_of(sheet.pixels, sheet.frame_x(f), sheet.frame_y(f), w, h, orb, 6);
+        // The pose drawn at the frame's size, shrunk about the foot point.
+        art::Canvas shrunk(3 * w, 2 * h);
+        art::draw_figure(shrunk, fx + w, fy + h, h / 80.0 * k, pal, look, r, f);
+        const double shrunk_feet = body_of(shrunk, 0, 0, 3 * w, 2 * h, orb, 6).feet - w;
+        // A fighter lying on the ground rests along its whole length: it lies with the middle
+        // of its length on the foot point.
+        if (r.role == art::Role::down || (r.role == art::Role::standup && r.t == 0)) out.push_back(Fitted{k, (box.x1 + box.x2 + 1) / 2.0, fx});
+        else out.push_back(Fitted{k, b.feet, shrunk_feet});
+    }
+    return out;
+}
+
+// The frames of a fighter's sheet that make one animation with frame f: the frames of its
+// range (one hit of the combo, the walk cycle), or the run of neighbouring frames of a
+// movement made of several ranges: knocked down, lying and getting up; a jump; the
+// specials, which are the frames no range names.
+std::vector<int> animation(const art::Args& args, int f, int frames) {
+    using art::Role;
+    auto movement = [](Role r) {
+        if (r == Role::down_air || r == Role::down || r == Role::standup) return 1;
+        if (r == Role::rise || r == Role::fall) return 2;
+        return r == Role::special ? 3 : 0;
+    };
+    const art::FrameRole r = art::role_of(args, f);
+    auto together = [&](int g) {
+        const art::FrameRole q = art::role_of(args, g);
+        if (movement(r.role) != 0) return movement(q.role) == movement(r.role);
+        return q.role == r.role && (r.role == Role::hurt || q.variant == r.variant);
+    };
+    int a = f, b = f;
+    while (a > 0 && together(a - 1)) --a;
+    while (b + 1 < frames && together(b + 1)) ++b;
+    std::vector<int> out;
+    for (int g = a; g <= b; ++g) out.push_back(g);
+    return out;
+}
+
+// Fitting a pose into its frame never moves the fighter: the feet stay on the frame's foot
+// point, the point the game draws the fighter from (a lying fighter lies with the middle of
+// its length there), so that a frame that needed fitting does not jump sideways
+// against its neighbours. Frames of one animation are drawn at one size, so that a figure
+// does not grow or shrink from one frame to the next (at a jump's takeoff, getting up).
+TEST_F(FiguresTest, FittedFramesKeepTheirFeetAndTheirAnimationsSize) {
+    const eng::Sprite& tavrin = sprite("spr_tavrin");
+    EXPECT_EQ(animation(art::Args(tavrin.args), 40, tavrin.frames), (std::vector<int>{38, 39, 40, 41, 42, 43, 44, 45}));
+    EXPECT_EQ(animation(art::Args(tavrin.args), 10, tavrin.frames), (std::vector<int>{10, 11}));
+    EXPECT_EQ(animation(art::Args(tavrin.args), 18, tavrin.frames), (std::vector<int>{17, 18, 19, 20, 21, 22, 23}));
+    int frames = 0;
+    for (const char* key : kRoster) {
+        const eng::Sprite& sp = sprite(std::string("spr_") + key);
+        const art::Args args(sp.args);
+        const std::vector<Fitted> fit = fitted_frames(sp, art::generate_sheet(assets, sp, nullptr));
+        for (int f = 0; f < sp.frames; ++f, ++frames) {
+            EXPECT_NEAR(fit[f].feet, fit[f].feet_there, 2) << key << " frame " << f << " (at " << fit[f].scale << ")";
+            for (const int g : animation(args, f, sp.frames))
+                EXPECT_NEAR(fit[f].scale, fit[g].scale, 0.04) << key << " frames " << f << " and " << g << " of one animation";
+        }
+    }
+    EXPECT_GT(frames, 1500);
+}
+
 // ------------------------------------------------------------------ headwear
 
 // The longest run along a row, within rows y1..y2, of pixels close to the colour.

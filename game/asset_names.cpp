@@ -26,8 +26,12 @@ void append_list(std::string& line, const char* one, const char* many, const std
 
 AssetNames asset_names_used(const eng::World& w) {
     AssetNames n;
-    for (const auto& name : asset_names_in_code())
-        (name.rfind("spr_", 0) == 0 ? n.sprites : name.rfind("snd_", 0) == 0 ? n.sounds : n.rooms).push_back(name);
+    // The room names of the code are checked apart, by missing_rooms, before the game is
+    // installed.
+    for (const auto& name : asset_names_in_code()) {
+        if (name.rfind("spr_", 0) == 0) n.sprites.push_back(name);
+        else if (name.rfind("snd_", 0) == 0) n.sounds.push_back(name);
+    }
     for (eng::TypeId t = 0; t < w.type_count(); ++t)
         for (const std::string* s : {&w.type_def(t).sprite, &w.type_def(t).mask})
             if (!s->empty()) n.sprites.push_back(*s);

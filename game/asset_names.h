@@ -20,7 +20,7 @@ namespace game {
 const std::vector<std::string>& asset_names_in_code();
 
 struct AssetNames {
-    std::vector<std::string> sprites, sounds, rooms;  // sorted, each once
+    std::vector<std::string> sprites, sounds;  // sorted, each once
 };
 // The names the installed game uses: those of its code, the sprites and masks of every
 // object type, the rooms' backdrops and the sounds of every registered character.

@@ -7,10 +7,10 @@
 
 #include "app/script.h"
 #include "app/trace.h"
+#include "core/globals.h"
 #include "engine/files.h"
 #include "engine/world.h"
 #include "game/game.h"
-#include "game/globals.h"
 #include "platform/backends.h"
 
 #ifndef FIGHTER_ASSET_DIR

@@ -4,16 +4,8 @@
 
 #include "engine/world.h"
 #include "game/asset_names.h"
-#include "game/globals.h"
 
 namespace game {
-
-namespace {
-Globals g_globals;
-}
-
-Globals& G() { return g_globals; }
-void reset_globals() { g_globals = Globals{}; }
 
 const std::vector<std::string>& roster_keys() {
     static const std::vector<std::string> keys = {"tavrin", "kelmor", "ombrel", "wenlo",  "bruvik",

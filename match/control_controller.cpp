@@ -1,9 +1,9 @@
 #include "match/control_controller.h"
 
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/game.h"
-#include "game/globals.h"
 #include "match/hud_bars.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/character.h"
+#include "core/globals.h"
 #include "engine/world.h"
-#include "game/globals.h"
 #include "tests/support/duel.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "core/combat/hurt.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/globals.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/ai.h"
 #include "engine/world.h"
 #include "game/asset_names.h"
 
@@ -31,6 +32,7 @@ bool is_menu_room(const std::string& room) {
 }
 
 void install(eng::World& w) {
+    install_ai();
     install_core(w);
     install_match(w);
     install_roster(w);

@@ -11,7 +11,9 @@
 #include "engine/files.h"
 #include "engine/world.h"
 #include "game/game.h"
+#include "match/menu_rooms.h"
 #include "platform/backends.h"
+#include "roster/roster.h"
 
 #ifndef FIGHTER_ASSET_DIR
 #define FIGHTER_ASSET_DIR "assets"

@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "engine/json.h"
 #include "engine/world.h"
-#include "game/game.h"
+#include "match/menu_rooms.h"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
 #include "frontend/touch_list.h"
-#include "game/game.h"
+#include "roster/roster.h"
 
 namespace game::frontend {
 

@@ -8,7 +8,6 @@
 #include "engine/json.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/game.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/game.h"
+#include "match/menu_rooms.h"
 #include "match/settings.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "core/character.h"
 #include "core/globals.h"
+#include "core/tavrin/tavrin.h"
 #include "engine/world.h"
 #include "tests/support/duel.h"
 

@@ -7,7 +7,6 @@
 
 #include "core/globals.h"
 #include "engine/world.h"
-#include "game/game.h"
 
 namespace testing_support {
 

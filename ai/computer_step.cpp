@@ -2,7 +2,6 @@
 // decisions where the player's side reads its keys.
 #include "ai/ai.h"
 #include "core/anim.h"
-#include "core/combat/hooks.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/movement.h"
@@ -21,20 +20,9 @@ void computer_step(Fighter& f) {
     if (free_to_move(f) && eng::eq(G().training, 0) && eng::gt(f.hp, 0)) ai_movement(f);
     enemy_collisions(f);
     if (!gravity_paused(f)) enemy_gravity(f, 2);
-    block_walk(f);
-    block_guard_idle(f);
-    block_rise(f);
-    block_fall(f);
-    block_charge(f);
-    block_charge_cancel(f);
-    block_intro(f);
-    block_victory(f);
+    pose_blocks(f);
     block_knockout_hold(f);
-    block_stagger(f);
-    block_knockdown(f);
-    block_standup(f);
-    combo_block(f);
-    special_blocks(f);
+    hurt_and_move_blocks(f);
     // The other way round from the player's order, which changes nothing in play: the
     // delayed values lower only the HUD's delayed bars, the leash moves only the fighter.
     block_delayed_values(f);

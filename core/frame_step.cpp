@@ -24,14 +24,7 @@ bool gravity_paused(const Fighter& f) {
     return false;
 }
 
-void player_step(Fighter& f) {
-    anim_check(f);
-    player_attack(f);
-    block_training_chakra_refill(f);
-    block_facing(f);
-    if (free_to_move(f)) player_movement(f, 24, -25, 16, 30);
-    player_collisions(f);
-    if (!gravity_paused(f)) player_gravity(f, 2);
+void pose_blocks(Fighter& f) {
     block_walk(f);
     block_guard_idle(f);
     block_rise(f);
@@ -40,11 +33,26 @@ void player_step(Fighter& f) {
     block_charge_cancel(f);
     block_intro(f);
     block_victory(f);
+}
+
+void hurt_and_move_blocks(Fighter& f) {
     block_stagger(f);
     block_knockdown(f);
     block_standup(f);
     combo_block(f);
     special_blocks(f);
+}
+
+void player_step(Fighter& f) {
+    anim_check(f);
+    player_attack(f);
+    block_training_chakra_refill(f);
+    block_facing(f);
+    if (free_to_move(f)) player_movement(f, 24, -25, 16, 30);
+    player_collisions(f);
+    if (!gravity_paused(f)) player_gravity(f, 2);
+    pose_blocks(f);
+    hurt_and_move_blocks(f);
     block_leash(f);
     block_delayed_values(f);
 }

@@ -76,7 +76,7 @@ bool may_start(const Fighter& f, double cost) {
 
 bool player_up(const Fighter& pl) { return on(pl.ground) && eq(pl.fall, 0); }
 
-// Step 2: a decision, at random moments, only beyond the decision gap.
+// A decision, at random moments, only beyond the decision gap.
 void decide(Fighter& f, Fighter& pl, const AiMovement& m, double gap) {
     if (!gt(gap, kDecisionGap) || !lt(f.timer[kDecisionPaceTimer], 10)) return;
     f.timer[kDecisionPaceTimer] = f.world().random().whole(60);
@@ -120,7 +120,7 @@ void close_in(Fighter& f, double gap) {
     walk_in(f);
 }
 
-// Step 3: the player lies knocked down.
+// The player lies knocked down.
 void answer_player_down(Fighter& f, Fighter& pl, const AiMovement& m) {
     if (!on(pl.fall)) return;
     f.movement_fall = f.world().random().pick({1, 2, 3});
@@ -134,7 +134,7 @@ void answer_player_down(Fighter& f, Fighter& pl, const AiMovement& m) {
     }
 }
 
-// Step 4: the player is in the air; jump with it when close, else stand. A fighter whose
+// The player is in the air; jump with it when close, else stand. A fighter whose
 // paid start phase holds the player and waits for the ground stays on it.
 void answer_player_airborne(Fighter& f, const Fighter& pl, double gap) {
     if (!eq(pl.ground, 0)) return;
@@ -145,7 +145,7 @@ void answer_player_airborne(Fighter& f, const Fighter& pl, double gap) {
     f.xspeed = 0;
 }
 
-// Step 6: charging fills the chakra; otherwise the charge voice is re-armed.
+// Charging fills the chakra; otherwise the charge voice is re-armed.
 void own_charging(Fighter& f) {
     if (on(f.chakra_charge)) {
         f.cha += 100;
@@ -157,7 +157,7 @@ void own_charging(Fighter& f) {
     }
 }
 
-// Step 7: the guard when close, paced by the shared cool-down.
+// The guard when close, paced by the shared cool-down.
 void guard(Fighter& f, double gap) {
     if (!lt(gap, kCloseGap) || !on(f.ground) || !le(f.timer[kCooldownTimer], 2)) return;
     f.timer[kCooldownTimer] = f.world().random().whole(160);
@@ -198,15 +198,15 @@ void ai_movement(Fighter& f) {
     }
     const AiMovement& m = *profile_of(f).movement;
     const double gap = gap_to_opponent(f);  // nothing below moves either fighter
-    f.movement = f.world().random().pick(m.bag);  // 1
-    decide(f, *pl, m, gap);                       // 2
-    close_in(f, gap);                             // 2, within the decision gap
-    answer_player_down(f, *pl, m);                // 3
-    answer_player_airborne(f, *pl, gap);          // 4
-    if (on(pl->chakra_charge)) walk_in(f);        // 5
-    own_charging(f);                              // 6
-    guard(f, gap);                                // 7
-    if (gt(f.hurt, 0) || on(f.fall) || on(f.standup)) f.can_att = 0;  // 8
+    f.movement = f.world().random().pick(m.bag);
+    decide(f, *pl, m, gap);
+    close_in(f, gap);
+    answer_player_down(f, *pl, m);
+    answer_player_airborne(f, *pl, gap);
+    if (on(pl->chakra_charge)) walk_in(f);
+    own_charging(f);
+    guard(f, gap);
+    if (gt(f.hurt, 0) || on(f.fall) || on(f.standup)) f.can_att = 0;
 }
 
 }  // namespace game

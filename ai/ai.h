@@ -1,13 +1,20 @@
 #pragma once
-// The computer opponent's decisions: the attack pacing and the movement function of each
-// character, called by the computer side's fighter frame.
+// The computer opponent: its order of the fighter Step, and in it the attack pacing and
+// the movement function of each character.
 namespace game {
 
 class Fighter;
 
-// Step block 2 of the computer side (only while not in training): the attack function.
+// Sets the computer side's Step of the fighter frame (core/frame.h) to computer_step.
+void install_ai();
+// The computer side's Step: the frame's blocks in the computer's order, with the two
+// decisions below in place of the player's keys.
+void computer_step(Fighter& f);
+
+// The attack function, called by the computer's Step while not in training.
 void ai_attack(Fighter& f);
-// Step block 4 of the computer side, under the movement gate: the movement function.
+// The movement function, called by the computer's Step under the movement gate (free to
+// move, not in training, hit points left).
 void ai_movement(Fighter& f);
 // Starts special n of the computer fighter `f` as its movement function does, paying `cost`:
 // the special sound, the cool-down, the payment, its own stop and the charge ended, and the

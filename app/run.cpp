@@ -7,11 +7,13 @@
 
 #include "app/script.h"
 #include "app/trace.h"
+#include "core/globals.h"
 #include "engine/files.h"
 #include "engine/world.h"
 #include "game/game.h"
-#include "game/globals.h"
+#include "match/menu_rooms.h"
 #include "platform/backends.h"
+#include "roster/roster.h"
 
 #ifndef FIGHTER_ASSET_DIR
 #define FIGHTER_ASSET_DIR "assets"

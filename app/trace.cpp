@@ -4,10 +4,10 @@
 #include <map>
 #include <vector>
 
+#include "core/globals.h"
 #include "engine/json.h"
 #include "engine/world.h"
-#include "game/game.h"
-#include "game/globals.h"
+#include "match/menu_rooms.h"
 
 namespace app {
 

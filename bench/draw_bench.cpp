@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "art/generate.h"
+#include "core/globals.h"
 #include "engine/world.h"
 #include "game/game.h"
-#include "game/globals.h"
 #include "platform/backends.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "engine/world.h"
 #include "game/game.h"
-#include "game/globals.h"
 #include "tests/ai_random_input.h"
 
 namespace {

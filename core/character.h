@@ -145,8 +145,7 @@ void register_character(eng::World& w, const Character& ch);
 std::vector<std::string> character_sounds(const Character& ch);
 // The character data of a key registered in the world, nullptr when none.
 const Character* find_character(const std::string& key);
-
-// Characters built so far (each in roster/<key>/<key>.cpp).
-const Character& tavrin_character();
+// True when both fighter types of the key are defined in the world.
+bool character_ready(const eng::World& w, const std::string& key);
 
 }  // namespace game

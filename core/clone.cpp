@@ -5,6 +5,7 @@
 #include "core/anim.h"
 #include "core/character.h"
 #include "core/combat/combo.h"
+#include "core/tavrin/tavrin.h"
 #include "engine/json.h"
 #include "engine/num.h"
 #include "engine/world.h"

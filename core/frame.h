@@ -2,15 +2,31 @@
 // The fighter step frame, written once for all 30 fighter types.
 //
 // Each block is one rule of the Step (the last pose chosen in a step wins). The player's
-// Step and the computer's Step call the same blocks in their own orders (player_step and
-// enemy_step); the side and the character data decide the differences.
+// Step and the computer's Step call the same blocks in their own orders, each order
+// written as the list of its calls (player_step here, the computer's in the ai layer);
+// the side and the character data decide the differences.
 #include "core/character.h"
 #include "core/fighter.h"
 
 namespace game {
 
 void player_step(Fighter& f);
+// The computer side's Step: the one the ai layer set, none before it is installed.
 void enemy_step(Fighter& f);
+using StepFunction = void (*)(Fighter&);
+void set_computer_step(StepFunction step);
+
+// True while nothing holds the fighter: no stagger, knock-down, combo hit or special.
+// The movement function runs only then.
+bool free_to_move(const Fighter& f);
+// Some specials hold the fighter in the air: gravity waits while one of its flags is 1.
+bool gravity_paused(const Fighter& f);
+// The run of blocks both orders share after the gravity: walk, guard idle, rise, fall,
+// charge, charge cancel, intro, victory.
+void pose_blocks(Fighter& f);
+// The run both orders share before the leash: stagger, knock-down, stand-up, the combo
+// block and the special-move blocks.
+void hurt_and_move_blocks(Fighter& f);
 
 // --- the shared blocks, in the player's order
 void block_training_chakra_refill(Fighter& f);  // player: chakra back to full at 0 in training

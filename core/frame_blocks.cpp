@@ -1,9 +1,9 @@
 // The pose and state blocks of the fighter Step, shared by both sides.
 #include "core/anim.h"
 #include "core/frame.h"
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/globals.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "core/anim.h"
 #include "core/combat/hooks.h"
 #include "core/frame.h"
+#include "core/globals.h"
 #include "core/movement.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/globals.h"
 
 namespace game {
 

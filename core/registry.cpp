@@ -75,4 +75,8 @@ void install_fighter_parents(eng::World& w) {
     w.define({.name = "enemy_clone_pa"});
 }
 
+bool character_ready(const eng::World& w, const std::string& key) {
+    return w.find_type(fighter_type_name(key)) != eng::kNone && w.find_type(ai_fighter_type_name(key)) != eng::kNone;
+}
+
 }  // namespace game

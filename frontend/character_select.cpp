@@ -4,12 +4,12 @@
 // The player's list and strip share one position, so a drag moves them as one list while a
 // fling, added by both controllers, goes twice as far and the snap quarters the distance.
 // The opponent's list and strip keep two positions that are fed alike and stay equal.
+#include "core/globals.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
 #include "frontend/touch_list.h"
-#include "game/game.h"
-#include "game/globals.h"
+#include "roster/roster.h"
 
 namespace game::frontend {
 

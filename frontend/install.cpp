@@ -1,12 +1,11 @@
+#include "frontend/install.h"
+
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
-#include "game/game.h"
 
 namespace game {
 
-// The front end: the splash, the menus, character and stage select, the pause mechanism,
-// the move list and the credits.
 void install_frontend(eng::World& w) {
     frontend::reset_menu_globals();
     frontend::install_splash(w);

@@ -4,12 +4,12 @@
 
 #include <array>
 
+#include "core/globals.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
 #include "frontend/touch_list.h"
-#include "game/game.h"
-#include "game/globals.h"
+#include "roster/roster.h"
 
 namespace game::frontend {
 

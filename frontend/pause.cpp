@@ -1,11 +1,11 @@
 // The pause mechanism and the pause menu (resume, restart, move list, main menu).
 #include "frontend/pause.h"
 
+#include "core/globals.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
 #include "frontend/touch_list.h"
-#include "game/globals.h"
 
 namespace game::frontend {
 

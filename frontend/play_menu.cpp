@@ -1,10 +1,10 @@
 // The play menu: fight, training or back. The choice of mode stays in `training` for every
 // match until the next choice here.
+#include "core/globals.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
 #include "frontend/touch_list.h"
-#include "game/globals.h"
 
 namespace game::frontend {
 

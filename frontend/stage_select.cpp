@@ -2,12 +2,12 @@
 // glides to the nearest one; a tap on the centred picture enters that stage afresh.
 #include <iostream>
 
+#include "core/character.h"
+#include "core/globals.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
 #include "frontend/touch_list.h"
-#include "game/game.h"
-#include "game/globals.h"
 
 namespace game::frontend {
 

@@ -4,7 +4,7 @@
 
 #include "core/character.h"
 #include "engine/world.h"
-#include "game/game.h"
+#include "roster/roster.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "match/camera.h"
 
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/globals.h"
 #include "match/settings.h"
 
 namespace game {

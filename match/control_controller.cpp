@@ -1,9 +1,10 @@
 #include "match/control_controller.h"
 
+#include <algorithm>
+
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/game.h"
-#include "game/globals.h"
 #include "match/hud_bars.h"
 
 namespace game {
@@ -65,10 +66,15 @@ void ControlController::on_create() {
                            : G().display_h;
 }
 
+int ControlController::portrait_of(const std::string& key) const {
+    auto it = std::find(portrait_order_->begin(), portrait_order_->end(), key);
+    return it == portrait_order_->end() ? -1 : static_cast<int>(it - portrait_order_->begin());
+}
+
 void ControlController::on_step() {
     // A key outside the roster leaves the portrait as it was.
-    if (const int i = roster_index(G().player_character); i >= 0) player_number = i;
-    if (const int i = roster_index(G().enemy_character); i >= 0) enemy_number = i;
+    if (const int i = portrait_of(G().player_character); i >= 0) player_number = i;
+    if (const int i = portrait_of(G().enemy_character); i >= 0) enemy_number = i;
 }
 
 void ControlController::on_draw() {

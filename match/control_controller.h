@@ -9,6 +9,8 @@
 // fighter is in a special. A key that is not drawn does not exist, so a finger resting on
 // it no longer holds its key code.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/instance.h"
 #include "match/fighters.h"
@@ -25,6 +27,9 @@ struct TouchKey {
 
 class ControlController : public eng::Instance {
 public:
+    // The portraits' frames are the keys' places in `portrait_order`, which must outlive it.
+    explicit ControlController(const std::vector<std::string>& portrait_order) : portrait_order_(&portrait_order) {}
+
     // --- fields
     double player_number = 0;     // roster index of the player's character: frame of its portrait
     double enemy_number = 0;      // roster index of the computer's character
@@ -50,6 +55,8 @@ public:
 private:
     void draw_player_side(const Fighter* f, double vx, double vy);
     void draw_enemy_side(const Fighter* f, double vy, double right);
+    int portrait_of(const std::string& key) const;
+    const std::vector<std::string>* portrait_order_;
     FighterParents parents_;
     struct Sprites {
         eng::SpriteId player_health_full, player_health_damage, player_chakra_full, player_chakra_damage;

@@ -4,11 +4,10 @@
 
 #include "core/character.h"
 #include "core/fighter.h"
+#include "core/globals.h"
 #include "engine/json.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/game.h"
-#include "game/globals.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "match/screen_controller.h"
 
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/game.h"
-#include "game/globals.h"
+#include "match/menu_rooms.h"
 #include "match/settings.h"
 
 namespace game {

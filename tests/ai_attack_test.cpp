@@ -11,7 +11,7 @@
 #include "ai/ai.h"
 #include "ai/ai_profile.h"
 #include "core/character.h"
-#include "game/game.h"
+#include "roster/roster.h"
 #include "tests/support/draws.h"
 #include "tests/support/duel.h"
 

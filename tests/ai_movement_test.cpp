@@ -9,7 +9,6 @@
 #include "core/character.h"
 #include "core/combat/specials.h"
 #include "engine/num.h"
-#include "game/game.h"
 #include "tests/support/draws.h"
 #include "tests/support/duel.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/bruvik_support.h"
 
 namespace {

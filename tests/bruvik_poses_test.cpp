@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/anim.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/bruvik_support.h"
 
 namespace {

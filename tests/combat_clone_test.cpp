@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/clone.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/support/duel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fighter.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/support/duel.h"
 
 namespace {

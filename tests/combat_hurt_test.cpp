@@ -4,7 +4,7 @@
 
 #include "core/combat/hooks.h"
 #include "core/combat/hurt.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/support/duel.h"
 
 namespace {

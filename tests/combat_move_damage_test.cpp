@@ -16,6 +16,7 @@
 #include "core/character.h"
 #include "core/combat/hitbox.h"
 #include "core/combat/specials.h"
+#include "roster/roster.h"
 #include "tests/support/duel.h"
 
 namespace {

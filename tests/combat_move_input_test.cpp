@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/character.h"
+#include "core/globals.h"
+#include "core/tavrin/tavrin.h"
 #include "engine/world.h"
-#include "game/globals.h"
 #include "tests/support/duel.h"
 
 namespace {

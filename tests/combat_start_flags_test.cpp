@@ -5,7 +5,7 @@
 
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/support/duel.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/character.h"
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
-#include "game/game.h"
+#include "roster/roster.h"
 #include "tests/support/duel.h"
 
 namespace {

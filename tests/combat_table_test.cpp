@@ -4,7 +4,7 @@
 
 #include "core/character.h"
 #include "core/combat/combat_table.h"
-#include "game/game.h"
+#include "roster/roster.h"
 #include "tests/support/game_world.h"
 
 namespace {

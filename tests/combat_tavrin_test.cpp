@@ -2,7 +2,7 @@
 // and the white-out of special 4 that lasts until the first blast ends.
 #include <gtest/gtest.h>
 
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/support/duel.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/anim.h"
 #include "core/frame.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/support/duel.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/anim.h"
 #include "core/character.h"
 #include "core/frame.h"
+#include "core/tavrin/tavrin.h"
 #include "engine/world.h"
 #include "tests/support/duel.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "core/globals.h"
 #include "engine/platform.h"
-#include "game/globals.h"
 #include "tests/drumel_support.h"
 
 namespace {

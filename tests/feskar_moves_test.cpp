@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/anim.h"
+#include "core/globals.h"
 #include "engine/platform.h"
-#include "game/globals.h"
 #include "tests/feskar_support.h"
 #include "tests/support/special_run.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/anim.h"
+#include "core/globals.h"
 #include "core/movement.h"
-#include "game/globals.h"
 #include "tests/feskar_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/world.h"
 #include "frontend/pages.h"
 #include "frontend/touch_list.h"
-#include "game/game.h"
+#include "roster/roster.h"
 #include "tests/frontend_helpers.h"
 
 using namespace frontend_test;

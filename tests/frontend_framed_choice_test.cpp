@@ -13,7 +13,7 @@
 
 #include "engine/world.h"
 #include "frontend/touch_list.h"
-#include "game/game.h"
+#include "roster/roster.h"
 #include "tests/frontend_helpers.h"
 #include "tests/runner/run_process.h"
 #include "tests/support/picture.h"

@@ -19,7 +19,7 @@
 #include "core/fighter.h"
 #include "engine/json.h"
 #include "engine/num.h"
-#include "game/game.h"
+#include "roster/roster.h"
 #include "tests/support/duel.h"
 
 namespace {

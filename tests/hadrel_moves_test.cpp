@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/anim.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/hadrel_support.h"
 
 namespace {

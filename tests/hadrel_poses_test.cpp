@@ -11,7 +11,7 @@
 #include "core/anim.h"
 #include "core/combat/combo.h"
 #include "core/combat/hooks.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/ai_random_input.h"
 #include "tests/hadrel_support.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/combat/hitbox.h"
 #include "core/effects.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/ilvane_support.h"
 
 namespace {

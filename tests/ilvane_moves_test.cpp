@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/combat/special_effect.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "roster/ilvane/ilvane.h"
 #include "tests/ilvane_support.h"
 #include "tests/support/special_run.h"

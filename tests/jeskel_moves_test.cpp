@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/jeskel_support.h"
 #include "tests/support/special_run.h"
 

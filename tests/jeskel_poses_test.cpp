@@ -5,7 +5,7 @@
 
 #include "core/anim.h"
 #include "core/combat/hitbox.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/jeskel_support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "game/globals.h"
 #include "core/combat/combo.h"
+#include "core/globals.h"
 #include "tests/ai_random_input.h"
 #include "tests/kelmor_support.h"
 

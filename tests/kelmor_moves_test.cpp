@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/combat/hooks.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/kelmor_support.h"
 #include "tests/support/special_run.h"
 

@@ -2,6 +2,8 @@
 // the interstitial cycle on Android.
 #include <gtest/gtest.h>
 
+#include "game/game.h"
+#include "match/menu_rooms.h"
 #include "match/screen_controller.h"
 #include "match/settings.h"
 #include "tests/match_support.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/combat/hooks.h"
+#include "core/globals.h"
 #include "engine/random.h"
-#include "game/globals.h"
 #include "tests/ombrel_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // rush held off the ground past its timer that must still end.
 #include <gtest/gtest.h>
 
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/ombrel_support.h"
 #include "tests/support/special_run.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "art/generate.h"
+#include "core/globals.h"
 #include "engine/assets.h"
 #include "engine/world.h"
 #include "game/asset_names.h"
 #include "game/game.h"
-#include "game/globals.h"
 #include "platform/sdl/font.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/anim.h"
 #include "core/combat/hitbox.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/plovin_support.h"
 
 namespace {

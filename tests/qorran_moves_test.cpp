@@ -12,7 +12,7 @@
 
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/qorran_support.h"
 #include "tests/support/special_run.h"
 

@@ -42,7 +42,7 @@
 #include "app/trace.h"
 #include "core/combat/start_flags.h"
 #include "core/fighter.h"
-#include "game/game.h"
+#include "roster/roster.h"
 #include "tests/runner/run_process.h"
 #include "tests/soak_fight_player.h"
 #include "tests/soak_start_flags.h"

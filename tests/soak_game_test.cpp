@@ -28,7 +28,7 @@
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/touch_list.h"
-#include "game/game.h"
+#include "roster/roster.h"
 #include "tests/support/game_world.h"
 
 using game::Fighter;

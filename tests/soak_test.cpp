@@ -11,11 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "core/character.h"
 #include "core/fighter.h"
 #include "engine/num.h"
 #include "tests/ai_random_input.h"
 #include "tests/soak_start_flags.h"
-#include "game/game.h"
 #include "tests/support/game_world.h"
 
 using game::Fighter;

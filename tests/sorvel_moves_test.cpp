@@ -10,7 +10,7 @@
 
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/sorvel_support.h"
 #include "tests/support/special_run.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/anim.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/sorvel_support.h"
 
 namespace {

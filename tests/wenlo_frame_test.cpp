@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/combat/combo.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/ai_random_input.h"
 #include "tests/wenlo_support.h"
 

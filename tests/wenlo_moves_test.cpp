@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "core/combat/hooks.h"
-#include "game/globals.h"
-#include "tests/wenlo_support.h"
+#include "core/globals.h"
 #include "tests/support/special_run.h"
+#include "tests/wenlo_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/combat/special_effect.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/yoreth_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/anim.h"
-#include "game/globals.h"
+#include "core/globals.h"
 #include "tests/yoreth_support.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "core/anim.h"
-#include "game/globals.h"
-#include "tests/zevrin_support.h"
+#include "core/globals.h"
 #include "tests/support/special_run.h"
+#include "tests/zevrin_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/clone.h"
 #include "core/combat/hitbox.h"
 #include "core/combat/hooks.h"
-#include "roster/tavrin/tavrin_moves.h"
+#include "core/tavrin/tavrin_moves.h"
 
 namespace game {
 

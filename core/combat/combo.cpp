@@ -1,7 +1,6 @@
 // The attack functions of the player side and the combo block of the fighters.
 #include "core/combat/combo.h"
 
-#include "ai/ai.h"
 #include "core/combat/hooks.h"
 #include "core/fighter.h"
 #include "core/movement.h"
@@ -37,16 +36,6 @@ void player_attack(Fighter& f) {
     if (!f.world().input().pressed(kKeyZ) || !eng::lt(f.combo, f.max_combo)) return;
     const auto& h = f.ch.hits;
     start_swing(f, {h[0].duration, h[1].duration, h[2].duration}, 2);
-}
-
-// Block 2: the player side's attack function; the computer side paces its swings in its
-// decision layer.
-void attack_block(Fighter& f) {
-    if (f.is_player()) {
-        player_attack(f);
-    } else {
-        ai_attack(f);
-    }
 }
 
 void combo_block(Fighter& f) {

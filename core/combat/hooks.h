@@ -15,12 +15,9 @@ class Fighter;
 // Defines the hitbox types of both sides (and any other combat types).
 void install_combat(eng::World& w);
 
-// Step block 2 of the player side: the character's attack function. (The computer side calls
-// ai_attack and ai_movement of ai/ai.h in its blocks 2 and 4 instead.)
-void attack_block(Fighter& f);
-// Step block 18: the combo block.
+// The combo block.
 void combo_block(Fighter& f);
-// Step block 19: the special-move blocks (input buffer, phase machine, the character's phases).
+// The special-move blocks (input buffer, phase machine, the character's phases).
 void special_blocks(Fighter& f);
 // Key press Z (code 90) on the player side.
 void special_key(Fighter& f);

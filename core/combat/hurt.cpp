@@ -1,11 +1,11 @@
 #include "core/combat/hurt.h"
 
+#include "core/character.h"
 #include "core/combat/hooks.h"
 #include "core/combat/specials.h"
-#include "core/character.h"
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/globals.h"
 
 namespace game {
 

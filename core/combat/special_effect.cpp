@@ -4,9 +4,9 @@
 
 #include "core/anim.h"
 #include "core/combat/specials.h"
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/globals.h"
 
 namespace game {
 

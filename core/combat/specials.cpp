@@ -10,9 +10,9 @@
 #include "core/combat/hooks.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/start_flags.h"
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/globals.h"
 
 namespace game {
 

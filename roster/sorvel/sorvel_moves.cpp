@@ -8,9 +8,9 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/globals.h"
 #include "roster/sorvel/sorvel.h"
 
 namespace game {

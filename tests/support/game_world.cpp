@@ -1,3 +1,5 @@
+#include "game/game.h"
+#include "match/menu_rooms.h"
 #include "tests/support/game_world.h"
 
 #include <stdexcept>

@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/globals.h"
 #include "engine/world.h"
-#include "game/game.h"
-#include "game/globals.h"
 
 namespace testing_support {
 

@@ -1,15 +1,15 @@
 // tavrin's specials: 1 the clone, 2 the orb rush, 3 the claw rush, 4 the spiral barrage.
 // Both sides run the same phases; the computer side's extra guards, its faster claw
 // rush and its later hand-back of can_att in the barrage are the only differences.
-#include "roster/tavrin/tavrin_moves.h"
+#include "core/tavrin/tavrin_moves.h"
 
 #include "core/anim.h"
 #include "core/combat/hurt.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/globals.h"
 #include "engine/num.h"
 #include "engine/world.h"
-#include "game/globals.h"
 
 namespace game {
 

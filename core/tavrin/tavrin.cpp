@@ -1,4 +1,6 @@
 // tavrin, the model character: the template values of every pose, sound and table.
+#include "core/tavrin/tavrin.h"
+
 #include "core/character.h"
 #include "core/combat/combat_table.h"
 

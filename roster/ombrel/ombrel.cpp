@@ -1,4 +1,4 @@
-// ombrel's character data: the template fighter with her frames, sounds and variants.
+// ombrel's data: her poses on spr_ombrel, her swings, voices and variants.
 #include "roster/ombrel/ombrel.h"
 
 #include "core/character.h"

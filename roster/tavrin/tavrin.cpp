@@ -1,4 +1,5 @@
-// tavrin, the model character: the template values of every pose, sound and table.
+// tavrin, the model character: Character's defaults are its poses and timings, so the
+// other characters start from its values.
 #include "core/character.h"
 #include "core/character_data.h"
 #include "engine/colors.h"

@@ -39,8 +39,8 @@ const AiProfile& profile_of(const Fighter& f) { return ai_profile(f.ch.key); }
 
 // One combo hit (the swing shape the player side shares), with the computer's shorter
 // wait for the next press; `pace` is the upper end of the draw of timer 9.
-void swing(Fighter& f, const AiAttack& a, int pace) {
-    start_swing(f, a.durations, kAttackReadyDivisor);
+void swing(Fighter& f, int pace) {
+    start_swing(f, f.ch.ai_hit_durations, kAttackReadyDivisor);
     f.timer[kAttackPaceTimer] = f.world().random().whole(pace);
 }
 
@@ -184,9 +184,8 @@ void start_special(Fighter& f, Fighter& pl, int n, double cost) {
 void ai_attack(Fighter& f) {
     Fighter* pl = f.opponent();
     if (!pl) return;
-    const AiAttack& a = profile_of(f).attack;
-    if (may_swing_at_player(f, *pl)) swing(f, a, 60);
-    if (may_swing_at_clone(f, *pl)) swing(f, a, 160);
+    if (may_swing_at_player(f, *pl)) swing(f, 60);
+    if (may_swing_at_clone(f, *pl)) swing(f, 160);
 }
 
 void ai_movement(Fighter& f) {

@@ -31,19 +31,15 @@ const AiMovement& set(const char* name) {
     return *m;
 }
 
-// Durations are the computer side's; wenlo and feskar swing faster than their player side.
 // The six characters without a set of their own take kelmor's, whose specials all need both
 // fighters on the ground.
 std::vector<AiProfile> make_profiles() {
     return {
-        {"tavrin", {{7, 12, 18}}, &set("tavrin")}, {"kelmor", {{7, 14, 18}}, &set("kelmor")},
-        {"ombrel", {{9, 12, 12}}, &set("ombrel")}, {"wenlo", {{7, 12, 14}}, &set("wenlo")},
-        {"bruvik", {{7, 12, 14}}, &set("bruvik")}, {"drumel", {{7, 12, 18}}, &set("kelmor")},
-        {"yoreth", {{8, 14, 18}}, &set("yoreth")}, {"feskar", {{7, 12, 18}}, &set("feskar")},
-        {"ilvane", {{7, 12, 18}}, &set("ilvane")}, {"sorvel", {{7, 12, 18}}, &set("sorvel")},
-        {"qorran", {{7, 12, 14}}, &set("kelmor")}, {"jeskel", {{7, 12, 14}}, &set("kelmor")},
-        {"hadrel", {{7, 12, 14}}, &set("kelmor")}, {"plovin", {{7, 12, 16}}, &set("kelmor")},
-        {"zevrin", {{7, 12, 16}}, &set("kelmor")},
+        {"tavrin", &set("tavrin")}, {"kelmor", &set("kelmor")}, {"ombrel", &set("ombrel")},
+        {"wenlo", &set("wenlo")},   {"bruvik", &set("bruvik")}, {"drumel", &set("kelmor")},
+        {"yoreth", &set("yoreth")}, {"feskar", &set("feskar")}, {"ilvane", &set("ilvane")},
+        {"sorvel", &set("sorvel")}, {"qorran", &set("kelmor")}, {"jeskel", &set("kelmor")},
+        {"hadrel", &set("kelmor")}, {"plovin", &set("kelmor")}, {"zevrin", &set("kelmor")},
     };
 }
 

@@ -2,20 +2,13 @@
 // The per-character parameters of the computer opponent.
 //
 // Every computer fighter runs the same attack pacing and the same movement decisions
-// (ai/ai.cpp); a character only brings the numbers below: the durations of its three
-// combo hits, and one of the nine movement parameter sets (its bag of picks, the
-// extra conditions of its specials 1 and 4, and its rule while the player lies down).
-#include <array>
+// (ai/ai.cpp); a character only brings one of the nine movement parameter sets below (its
+// bag of picks, the extra conditions of its specials 1 and 4, and its rule while the player
+// lies down). Its swings last as its Character's ai_hit_durations say.
 #include <string>
 #include <vector>
 
 namespace game {
-
-// The attack pacing of one character: the durations of its three combo hits in steps.
-// A swing plays the same sounds as the character's player side (its Character's hits).
-struct AiAttack {
-    std::array<double, 3> durations{7, 12, 18};
-};
 
 // What a character does while the player fighter lies knocked down.
 enum class DownRule {
@@ -39,7 +32,6 @@ inline constexpr double kNoReach = 1.0e12;
 
 struct AiProfile {
     std::string key;            // roster key
-    AiAttack attack;
     const AiMovement* movement; // one of the nine sets
 };
 

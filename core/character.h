@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/colors.h"
+
 namespace eng {
 class World;
 }
@@ -44,7 +46,7 @@ struct Character {
 
     // --- Create values
     std::array<std::string, 3> combo_snd{"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    int default_special_color = 16777215;     // written to the global special_color by Create
+    int default_special_color = eng::kWhite;  // written to the global special_color by Create
     std::vector<std::string> phase_flags;     // phase flags and latches, declared at 0 in order
     struct Field {
         std::string name;
@@ -124,6 +126,7 @@ struct Character {
     std::string invert_flag;                  // while this flag is 1, Draw inverts every colour drawn before it
 
     // --- computer side variation points
+    std::array<double, 3> ai_hit_durations{7, 12, 18};  // steps of its three combo hits
     bool ai_faces_while_charging = true;      // keeps turning toward the player while charging
     bool ai_timer3_stops = true;              // timer 3 also sets xspeed to 0
     bool ai_knockdown_ignores_guard = false;  // third stagger fells it even while guarding

@@ -1,8 +1,10 @@
-// tavrin, the model character: the template values of every pose, sound and table.
+// tavrin, the model character: Character's defaults are its poses and timings, so the
+// other characters start from its values.
 #include "core/tavrin/tavrin.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
@@ -12,7 +14,7 @@ Character make_tavrin() {
     Character c;
     c.key = "tavrin";
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = 16777215;
+    c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_2_1", "special_2_2", "special_2_3", "special_3_1",
                      "special_3_2", "special_4_1", "special_4_1_2", "special_4_2"};
     c.player_clone = "tavrin_player_clone";
@@ -28,15 +30,24 @@ Character make_tavrin() {
 
     // The three hits: frames, hit frame, the hitbox 18 px ahead, lunges 1, 2 and 3. The clone
     // swings these same hits (core/clone.cpp).
-    c.hits[0] = {.anim = {13, 16, 0.5}, .hit_frame = 14, .ahead = 18, .lunge = 1};
-    c.hits[1] = {.anim = {17, 23, 0.4}, .hit_frame = 19, .ahead = 18, .lunge = 2};
-    c.hits[2] = {.anim = {24, 30, 0.3}, .hit_frame = 27, .ahead = 18, .lunge = 3};
-    // Durations 7/12/18, swing sounds and voices, hurt and knock-down voices, the charge
-    // voice a hit stops, the block spark, key-handler variant A and the computer side's
-    // hurt and timer-3 variants come from the fight table.
-    apply_combat_table(c);
+    const std::string swing = "snd_tavrin_combo";
+    c.hits[0] = {.anim = {13, 16, 0.5}, .hit_frame = 14, .ahead = 18, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {17, 23, 0.4}, .hit_frame = 19, .ahead = 18, .lunge = 2,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[2] = {.anim = {24, 30, 0.3}, .hit_frame = 27, .ahead = 18, .lunge = 3,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    set_hit_durations(c, {7, 12, 18});
 
+    // Hurt: a normal hit cuts the charge voice short.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
+    c.hit_stops_charge_voice = true;
+
+    // The computer side keeps turning toward the player while charging, and its third
+    // stagger fells it even while it guards.
     c.ai_faces_while_charging = true;
+    c.ai_knockdown_ignores_guard = true;
     return c;
 }
 

@@ -3,7 +3,8 @@
 #include "roster/bruvik/bruvik.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 #include "roster/bruvik/bruvik_effects.h"
 #include "roster/bruvik/bruvik_moves.h"
 
@@ -15,7 +16,7 @@ Character make_bruvik() {
     Character c;
     c.key = "bruvik";
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = 16777215;
+    c.default_special_color = eng::kWhite;
     // Phase flags of the four specials, then the create-once latches of the wolf and the vortex.
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3", "special_3_1",
                      "special_3_2", "special_4_1", "special_4_2", "special_3_1_w", "special_4_1_k"};
@@ -48,13 +49,22 @@ Character make_bruvik() {
 
     // Combo: every hitbox 28 px ahead; the third hit lunges as little as the first.
     const std::string swing = "snd_tavrin_combo";
-    c.hits[0] = {7, {13, 16, 0.5}, 14, 28, 0, 1, {swing, "snd_bruvik_combo_1"}};
-    c.hits[1] = {12, {17, 22, 0.4}, 19, 28, 0, 2, {swing, "snd_bruvik_combo_2"}};
-    c.hits[2] = {14, {23, 27, 0.3}, 26, 28, 0, 1, {swing, "snd_bruvik_combo_3"}};
-    // Durations, hit sounds, hurt and knock-down voices and the variants from the fight table.
-    apply_combat_table(c);
+    c.hits[0] = {.anim = {13, 16, 0.5}, .hit_frame = 14, .ahead = 28, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {17, 22, 0.4}, .hit_frame = 19, .ahead = 28, .lunge = 2,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    c.hits[2] = {.anim = {23, 27, 0.3}, .hit_frame = 26, .ahead = 28, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 3)}};
+    set_hit_durations(c, {7, 12, 14});
 
+    // Hurt: a normal hit cuts the charge voice short.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
+    c.hit_stops_charge_voice = true;
+
+    // The computer side holds its facing while charging; its timer 3 only empties the buffer.
     c.ai_faces_while_charging = false;
+    c.ai_timer3_stops = false;
     return c;
 }
 

@@ -3,7 +3,8 @@
 #include "roster/drumel/drumel.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ Character make_drumel() {
     Character c;
     c.key = "drumel";
     c.combo_snd = {"snd_hit_blade", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = 16777215;
+    c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
                      "special_3_1", "special_3_2", "special_4_1", "special_4_2"};
     c.own_fields = {{"drumel_halvorn", 0}};  // 1 while the illusion inverts the screen
@@ -48,13 +49,23 @@ Character make_drumel() {
     c.intro_voice = "snd_drumel_intro";
     c.victory_voice = "snd_drumel_ebbrin_cordla_no_wexa";
 
-    // Combo: durations and sounds come from the fight table.
-    c.hits[0] = {7, {16, 20, 0.5}, 17, 25, 5, 1, {}};
-    c.hits[1] = {12, {21, 25, 0.4}, 23, 18, 0, 1, {}};
-    c.hits[2] = {18, {26, 32, 0.3}, 29, 18, 0, 2, {}};
-    apply_combat_table(c);
+    // Combo: the first hit swings kelmor's blade, the others tavrin's.
+    c.hits[0] = {.anim = {16, 20, 0.5}, .hit_frame = 17, .ahead = 25, .up = 5, .lunge = 1,
+                 .sounds = {"snd_kelmor_combo", numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {21, 25, 0.4}, .hit_frame = 23, .ahead = 18, .lunge = 1,
+                 .sounds = {"snd_tavrin_combo", numbered_voice(c.key, "combo", 1)}};
+    c.hits[2] = {.anim = {26, 32, 0.3}, .hit_frame = 29, .ahead = 18, .lunge = 2,
+                 .sounds = {"snd_tavrin_combo", numbered_voice(c.key, "combo", 2)}};
+    set_hit_durations(c, {7, 12, 18});
 
+    // Hurt: a normal hit cuts the charge voice short.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
+    c.hit_stops_charge_voice = true;
+
+    // The computer side holds its facing while charging; its timer 3 only empties the buffer.
     c.ai_faces_while_charging = false;
+    c.ai_timer3_stops = false;
     return c;
 }
 

@@ -3,7 +3,8 @@
 #include "roster/feskar/feskar.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ Character make_feskar() {
     Character c;
     c.key = "feskar";
     c.combo_snd = {"snd_hit_snake", "snd_hit_snake", "snd_hit_snake"};
-    c.default_special_color = 16777215;  // white
+    c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
                      "special_3_1", "special_3_2", "special_4_1", "special_4_2"};
     c.own_fields = {{"special_3dtp", 0}};  // the sword's drawn length, measured by special 3
@@ -47,12 +48,20 @@ Character make_feskar() {
     c.victory_voice = "snd_feskar_victory";
     c.standup_voice = "snd_feskar_standup";
 
-    // Combo: every hit strikes 30 px ahead with a 1 px lunge; durations and sounds (the
-    // swing, the voice and the hiss) come from the fight table.
-    c.hits[0] = {8, {13, 17, 0.5}, 14, 30, 5, 1, {}};
-    c.hits[1] = {12, {18, 22, 0.4}, 20, 30, 0, 1, {}};
-    c.hits[2] = {18, {23, 29, 0.3}, 26, 30, 0, 1, {}};
-    apply_combat_table(c);
+    // Combo: every hit strikes 30 px ahead with a 1 px lunge and plays the swing, the voice
+    // and the snakes' hiss. The computer side's first hit is shorter.
+    const std::string swing = "snd_tavrin_combo", hiss = "snd_snakes";
+    c.hits[0] = {.anim = {13, 17, 0.5}, .hit_frame = 14, .ahead = 30, .up = 5, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1), hiss}};
+    c.hits[1] = {.anim = {18, 22, 0.4}, .hit_frame = 20, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2), hiss}};
+    c.hits[2] = {.anim = {23, 29, 0.3}, .hit_frame = 26, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 3), hiss}};
+    set_hit_durations(c, {8, 12, 18});
+    c.ai_hit_durations = {7, 12, 18};
+
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
 
     // The computer fighter keeps turning toward the player while charging; its timer 2
     // fires once after Create.

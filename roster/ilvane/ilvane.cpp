@@ -3,7 +3,8 @@
 #include "roster/ilvane/ilvane.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ Character make_ilvane() {
     Character c;
     c.key = "ilvane";
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = 16777215;  // white, off until a special raises it
+    c.default_special_color = eng::kWhite;  // off until a special raises it
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1",   "special_2_2", "special_2_3",
                      "special_3_1", "special_3_2", "special_3_1_w", "special_4_1", "special_4_2"};
     c.own_fields = {{"step_stop", 1}};  // 1 = the next run may play the step sound
@@ -62,12 +63,16 @@ Character make_ilvane() {
     c.aura_offset = 5;
     c.charge_voice = "";  // charging makes only the aura's sound
 
-    // Combo: every hit strikes 30 px ahead with a 1 px lunge; durations and sounds come
-    // from the fight table. The computer side plays the same ranges at its own pace.
-    c.hits[0] = {7, {12, 15, 0.5}, 14, 30, 0, 1, {}};
-    c.hits[1] = {12, {16, 23, 0.5}, 20, 30, 0, 1, {}};
-    c.hits[2] = {18, {24, 32, 0.4}, 28, 30, 0, 1, {}};
-    apply_combat_table(c);
+    // Combo: every hit strikes 30 px ahead with a 1 px lunge. The computer side plays the
+    // same frames at its own pace, with hit frames of its own.
+    const std::string swing = "snd_tavrin_combo";
+    c.hits[0] = {.anim = {12, 15, 0.5}, .hit_frame = 14, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {16, 23, 0.5}, .hit_frame = 20, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    c.hits[2] = {.anim = {24, 32, 0.4}, .hit_frame = 28, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 3)}};
+    set_hit_durations(c, {7, 12, 18});
     c.ai_own_hits = true;
     c.ai_hits = c.hits;
     c.ai_hits[0].anim = {12, 15, 0.5};
@@ -77,8 +82,11 @@ Character make_ilvane() {
     c.ai_hits[2].anim = {24, 32, 0.3};
     c.ai_hits[2].hit_frame = 27;
 
-    // The computer fighter keeps turning toward the player while charging, its timer 3
-    // also stops it, and its timer 2 fires once after Create.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
+
+    // The computer fighter keeps turning toward the player while charging, and its timer 2
+    // fires once after Create.
     c.ai_faces_while_charging = true;
     c.ai_timer2_once = true;
     return c;

@@ -2,7 +2,8 @@
 #include "roster/jeskel/jeskel.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ Character make_jeskel() {
     Character c;
     c.key = "jeskel";
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = 16777215;  // white
+    c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2",   "special_2_3", "special_3_1",
                      "special_3_2", "special_3_3", "special_4_1", "special_4_1_2", "special_4_3"};
     // The aerial orb hangs the fighter at y 375: no gravity while it strikes and lands.
@@ -49,21 +50,19 @@ Character make_jeskel() {
     c.intro_voice = "snd_jeskel_intro";
     c.victory_voice = "snd_jeskel_victory";
 
-    // The three hits: frames, hitbox frame, 18 px ahead, lunges 1, 1 and 2.
-    const Range anims[3] = {{13, 17, 0.5}, {18, 22, 0.4}, {23, 28, 0.4}};
-    const double hit_frames[3] = {14, 20, 25};
-    const double lunges[3] = {1, 1, 2};
-    for (int k = 0; k < 3; ++k) {
-        c.hits[k].anim = anims[k];
-        c.hits[k].hit_frame = hit_frames[k];
-        c.hits[k].ahead = 18;
-        c.hits[k].up = 0;
-        c.hits[k].lunge = lunges[k];
-    }
-    // Durations 7/12/14, swing sounds and voices, the three hurt voices and the knock-down
-    // voice, key-handler variant A and the computer side's timer 3 that stops it come from
-    // the fight table.
-    apply_combat_table(c);
+    // The three hits: the hitbox 18 px ahead, lunges 1, 1 and 2.
+    const std::string swing = "snd_tavrin_combo";
+    c.hits[0] = {.anim = {13, 17, 0.5}, .hit_frame = 14, .ahead = 18, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {18, 22, 0.4}, .hit_frame = 20, .ahead = 18, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    c.hits[2] = {.anim = {23, 28, 0.4}, .hit_frame = 25, .ahead = 18, .lunge = 2,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 3)}};
+    set_hit_durations(c, {7, 12, 14});
+
+    // Hurt: three voices for a normal hit, one for a knock-down.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
     // The computer side keeps turning toward the player while it charges; a guarding
     // jeskel_AI is not felled by the third stagger; its timer 2 fires once.

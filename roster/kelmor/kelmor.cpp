@@ -2,13 +2,13 @@
 #include "roster/kelmor/kelmor.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBlue = 16711680;
+constexpr int kBlue = 0xFF0000;  // as the drawing API takes colours, 0xBBGGRR
 
 Character make_kelmor() {
     Character c;
@@ -43,23 +43,28 @@ Character make_kelmor() {
     c.intro_voice = "snd_kelmor_intro";
     c.victory_voice = "snd_kelmor_victory";
 
-    // The three hits: frames, hitbox frame, one lunge of 1 px per step on each.
-    const Range anims[3] = {{13, 17, 0.5}, {17, 23, 0.5}, {24, 29, 0.3}};
-    const double hit_frames[3] = {15, 20, 27};
-    for (int k = 0; k < 3; ++k) {
-        c.hits[k].anim = anims[k];
-        c.hits[k].hit_frame = hit_frames[k];
-        c.hits[k].ahead = 18;
-        c.hits[k].up = 0;
-        c.hits[k].lunge = 1;
-    }
-    // Durations 7/14/18, swing sounds and voices, hurt and knock-down voices, the charge
-    // voice a hit stops, key-handler variant B and the computer side's hurt and timer-3
-    // variants come from the fight table.
-    apply_combat_table(c);
+    // The three hits: one lunge of 1 px per step on each; the second hit has no voice.
+    const std::string swing = "snd_kelmor_combo";
+    c.hits[0] = {.anim = {13, 17, 0.5}, .hit_frame = 15, .ahead = 18, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {17, 23, 0.5}, .hit_frame = 20, .ahead = 18, .lunge = 1, .sounds = {swing}};
+    c.hits[2] = {.anim = {24, 29, 0.3}, .hit_frame = 27, .ahead = 18, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    set_hit_durations(c, {7, 14, 18});
 
-    // The computer side holds its facing while charging, as the player does.
+    // Hurt: a normal hit cuts the charge voice short.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
+    c.hit_stops_charge_voice = true;
+
+    // Every special takes the opponent's control.
+    c.key_variant = 'B';
+
+    // The computer side holds its facing while charging, as the player does; its timer 3
+    // only empties the buffer, and its third stagger fells it even while it guards.
     c.ai_faces_while_charging = false;
+    c.ai_timer3_stops = false;
+    c.ai_knockdown_ignores_guard = true;
     return c;
 }
 

@@ -1,14 +1,14 @@
-// ombrel's character data: the template fighter with her frames, sounds and variants.
+// ombrel's data: her poses on spr_ombrel, her swings, voices and variants.
 #include "roster/ombrel/ombrel.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBlue = 16711680;
+constexpr int kBlue = 0xFF0000;  // as the drawing API takes colours, 0xBBGGRR
 
 Character make_ombrel() {
     Character c;
@@ -44,17 +44,28 @@ Character make_ombrel() {
     c.victory_voice = "snd_ombrel_victory";
 
     // Combo: hit 1 strikes twice, at frames 14 and 15.
-    c.hits[0] = {.duration = 9, .anim = {13, 17, 0.5}, .hit_frame = 14, .ahead = 23, .lunge = 1,
-                 .more_hit_frames = {15}};
-    c.hits[1] = {.duration = 12, .anim = {18, 24, 0.5}, .hit_frame = 21, .ahead = 23, .lunge = 1};
-    c.hits[2] = {.duration = 12, .anim = {25, 30, 0.5}, .hit_frame = 28, .ahead = 18, .lunge = 1};
+    const std::string swing = "snd_tavrin_combo";
+    c.hits[0] = {.anim = {13, 17, 0.5}, .hit_frame = 14, .ahead = 23, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}, .more_hit_frames = {15}};
+    c.hits[1] = {.anim = {18, 24, 0.5}, .hit_frame = 21, .ahead = 23, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[2] = {.anim = {25, 30, 0.5}, .hit_frame = 28, .ahead = 18, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    set_hit_durations(c, {9, 12, 12});
 
-    // Durations, swing sounds and voices, hurt voices, block spark, key variant B and the
-    // computer side's hurt and timer-3 points come from the fight table.
-    apply_combat_table(c);
+    // Hurt: a normal hit cuts the charge voice short, and both hurt handlers re-seed the
+    // generator before they pick a voice.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
+    c.hit_stops_charge_voice = true;
+    c.reseed_on_hit = true;
 
-    // The computer side holds its facing while charging.
+    // Every special takes the opponent's control.
+    c.key_variant = 'B';
+
+    // The computer side holds its facing while charging; its timer 3 only empties the buffer.
     c.ai_faces_while_charging = false;
+    c.ai_timer3_stops = false;
     return c;
 }
 

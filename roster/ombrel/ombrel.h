@@ -1,5 +1,5 @@
 #pragma once
-// ombrel: a fighter of the first roster group, on both sides of a fight.
+// ombrel: the fighter of the ground strike and the quake, on both sides of a fight.
 //
 // Her fighter types are the shared frame with her data (ombrel.cpp). Her four specials
 // (a ground strike, a rush, a quake under the opponent and a self-heal) and her three

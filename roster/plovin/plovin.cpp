@@ -3,7 +3,8 @@
 #include "roster/plovin/plovin.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ Character make_plovin() {
     Character c;
     c.key = "plovin";
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = 16777215;
+    c.default_special_color = eng::kWhite;
     // Phase flags of the four specials (special 4 has no second phase: it waits for its
     // full shadow between special_4_1 and special_4_3).
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
@@ -53,11 +54,18 @@ Character make_plovin() {
     c.victory_voice = "snd_plovin_victory";
 
     // Combo: every hit strikes 30 px ahead; the third is a long ten-frame swing.
-    // Durations and sounds come from the fight table.
-    c.hits[0] = {7, {13, 18, 0.5}, 14, 30, 0, 1, {}};
-    c.hits[1] = {12, {19, 23, 0.4}, 21, 30, 0, 1, {}};
-    c.hits[2] = {16, {24, 33, 0.5}, 30, 30, 0, 2, {}};
-    apply_combat_table(c);
+    const std::string swing = "snd_tavrin_combo";
+    c.hits[0] = {.anim = {13, 18, 0.5}, .hit_frame = 14, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {19, 23, 0.4}, .hit_frame = 21, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[2] = {.anim = {24, 33, 0.5}, .hit_frame = 30, .ahead = 30, .lunge = 2,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    set_hit_durations(c, {7, 12, 16});
+
+    // Hurt: three voices for a normal hit, one for a knock-down.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
     // The computer fighter keeps turning to the player while charging; its timer 2 fires
     // once, and a guarding plovin_AI is not felled by the third stagger.

@@ -2,13 +2,13 @@
 #include "roster/qorran/qorran.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBlue = 16711680;
+constexpr int kBlue = 0xFF0000;  // as the drawing API takes colours, 0xBBGGRR
 
 Character make_qorran() {
     Character c;
@@ -38,9 +38,6 @@ Character make_qorran() {
     c.pre_intro = {162, 162, 0.5};
     c.intro = {162, 164, 0.5};
     c.victory = {165, 167, 0.5};
-    // The hold waits for the loser's hit points to be gone. A victory is only ever given
-    // to the side whose opponent has none left, and outside training they never come
-    // back, so the player side's "holds whatever" reads the same.
     c.victory_hold_needs_loser_out = true;
 
     // Sounds and the aura behind the fighter.
@@ -50,19 +47,23 @@ Character make_qorran() {
     c.victory_voice = "snd_qorran_victory";
 
     // The three hits: a hitbox 30 px ahead at the hit frame and a lunge of 1 px per step.
-    const Range anims[3] = {{13, 17, 0.5}, {18, 22, 0.5}, {23, 27, 0.3}};
-    const double hit_frames[3] = {14, 21, 26};
-    for (int k = 0; k < 3; ++k) {
-        c.hits[k].anim = anims[k];
-        c.hits[k].hit_frame = hit_frames[k];
-        c.hits[k].ahead = 30;
-        c.hits[k].up = 0;
-        c.hits[k].lunge = 1;
-    }
-    // Durations 7/12/14, swing sounds and voices, hurt and knock-down voices, the charge
-    // voice a hit stops, the block spark 15 px ahead, key-handler variant B and the
-    // computer side's timer-3 stop come from the fight table.
-    apply_combat_table(c);
+    const std::string swing = "snd_tavrin_combo";
+    c.hits[0] = {.anim = {13, 17, 0.5}, .hit_frame = 14, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {18, 22, 0.5}, .hit_frame = 21, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    c.hits[2] = {.anim = {23, 27, 0.3}, .hit_frame = 26, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 3)}};
+    set_hit_durations(c, {7, 12, 14});
+
+    // Hurt: a normal hit cuts the charge voice short, and a guarded one sparks 15 px ahead.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
+    c.hit_stops_charge_voice = true;
+    c.block_spark_ahead = 15;
+
+    // Every special takes the opponent's control.
+    c.key_variant = 'B';
 
     // The computer fighter keeps turning to the player while charging, and its timer 2
     // fires once after Create, stopping a started special 1 or 2.

@@ -2,13 +2,13 @@
 #include "roster/sorvel/sorvel.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBlue = 16711680;
+constexpr int kBlue = 0xFF0000;  // as the drawing API takes colours, 0xBBGGRR
 
 Character make_sorvel() {
     Character c;
@@ -39,9 +39,6 @@ Character make_sorvel() {
     c.pre_intro = {178, 178, 0.5};
     c.intro = {179, 181, 0.5};
     c.victory = {182, 186, 0.5};
-    // The hold waits for the loser's hit points to be gone. A victory is only ever given
-    // to the side whose opponent has none left, and outside training they never come
-    // back, so the player side's "holds whatever" reads the same.
     c.victory_hold_needs_loser_out = true;
 
     // Sounds and the aura ahead of the fighter.
@@ -51,18 +48,22 @@ Character make_sorvel() {
     c.victory_voice = "snd_sorvel_victory";
 
     // The three hits: a hitbox 30 px ahead at the hit frame and a lunge of 1 px per step.
-    const Range anims[3] = {{13, 16, 0.5}, {17, 23, 0.5}, {24, 29, 0.3}};
-    const double hit_frames[3] = {14, 21, 27};
-    for (int k = 0; k < 3; ++k) {
-        c.hits[k].anim = anims[k];
-        c.hits[k].hit_frame = hit_frames[k];
-        c.hits[k].ahead = 30;
-        c.hits[k].up = 0;
-        c.hits[k].lunge = 1;
-    }
-    // Durations 7/12/18, swing sounds and voices, hurt and knock-down voices, the charge
-    // voice a hit stops, key-handler variant B and the computer side's timer-3 stop.
-    apply_combat_table(c);
+    const std::string swing = "snd_tavrin_combo";
+    c.hits[0] = {.anim = {13, 16, 0.5}, .hit_frame = 14, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {17, 23, 0.5}, .hit_frame = 21, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    c.hits[2] = {.anim = {24, 29, 0.3}, .hit_frame = 27, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 3)}};
+    set_hit_durations(c, {7, 12, 18});
+
+    // Hurt: a normal hit cuts the charge voice short.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
+    c.hit_stops_charge_voice = true;
+
+    // Every special takes the opponent's control.
+    c.key_variant = 'B';
 
     // The computer fighter keeps turning to the player while charging, and its timer 2
     // fires once after Create, stopping a started special 1 or 2.

@@ -3,7 +3,8 @@
 #include "roster/wenlo/wenlo.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ Character make_wenlo() {
     Character c;
     c.key = "wenlo";
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blade", "snd_hit_blade"};
-    c.default_special_color = 16777215;  // white; wenlo never raises the tint
+    c.default_special_color = eng::kWhite;  // wenlo never raises the tint
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1",   "special_2_2",   "special_3_1",
                      "special_3_2", "special_3_3", "special_4_1",   "special_4_2",   "special_4_3",
                      "special_2_1_w", "special_3_1_w", "special_4_1_w"};
@@ -46,11 +47,20 @@ Character make_wenlo() {
     c.intro_voice = "snd_wenlo_intro";
     c.victory_voice = "snd_wenlo_victory";
 
-    // Combo: every hit strikes 40 px ahead; durations and sounds come from the fight table.
-    c.hits[0] = {8, {13, 16, 0.5}, 14, 40, 0, 1, {}};
-    c.hits[1] = {12, {20, 24, 0.4}, 22, 40, 0, 2, {}};
-    c.hits[2] = {18, {25, 31, 0.3}, 28, 40, 0, 1, {}};
-    apply_combat_table(c);
+    // Combo: every hit strikes 40 px ahead; the last two swing kelmor's blade. The computer
+    // side's hits are shorter.
+    c.hits[0] = {.anim = {13, 16, 0.5}, .hit_frame = 14, .ahead = 40, .lunge = 1,
+                 .sounds = {"snd_tavrin_combo", numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {20, 24, 0.4}, .hit_frame = 22, .ahead = 40, .lunge = 2,
+                 .sounds = {"snd_kelmor_combo", numbered_voice(c.key, "combo", 1)}};
+    c.hits[2] = {.anim = {25, 31, 0.3}, .hit_frame = 28, .ahead = 40, .lunge = 1,
+                 .sounds = {"snd_kelmor_combo", numbered_voice(c.key, "combo", 2)}};
+    set_hit_durations(c, {8, 12, 18});
+    c.ai_hit_durations = {7, 12, 14};
+
+    // Hurt: three voices for a normal hit, one for a knock-down.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
     // The computer fighter holds its facing while charging, its timer 3 only empties the
     // buffer, a guarding wenlo_AI is not felled by the third stagger, and its timer 2

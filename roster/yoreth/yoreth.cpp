@@ -3,7 +3,8 @@
 #include "roster/yoreth/yoreth.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ Character make_yoreth() {
     Character c;
     c.key = "yoreth";
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blade", "snd_hit_final"};
-    c.default_special_color = 16777215;
+    c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_2", "special_2_1", "special_2_2", "special_2_3", "special_3_1",
                      "special_3_2", "special_4_1", "special_4_2", "special_4_3", "special_4_4",
                      "special_4_5", "special_4_6", "special_4_7"};
@@ -46,11 +47,18 @@ Character make_yoreth() {
     c.intro_voice = "snd_yoreth_intro";
     c.victory_voice = "snd_yoreth_victory";
 
-    // Combo: every hit strikes 50 px ahead; durations and sounds come from the fight table.
-    c.hits[0] = {8, {17, 21, 0.5}, 18, 50, 5, 1, {}};
-    c.hits[1] = {14, {22, 26, 0.4}, 24, 50, 0, 1, {}};
-    c.hits[2] = {18, {27, 33, 0.3}, 30, 50, 0, 2, {}};
-    apply_combat_table(c);
+    // Combo: every hit strikes 50 px ahead; the second swings kelmor's blade.
+    c.hits[0] = {.anim = {17, 21, 0.5}, .hit_frame = 18, .ahead = 50, .up = 5, .lunge = 1,
+                 .sounds = {"snd_tavrin_combo", numbered_voice(c.key, "combo", 1)}};
+    c.hits[1] = {.anim = {22, 26, 0.4}, .hit_frame = 24, .ahead = 50, .lunge = 1,
+                 .sounds = {"snd_kelmor_combo", numbered_voice(c.key, "combo", 1)}};
+    c.hits[2] = {.anim = {27, 33, 0.3}, .hit_frame = 30, .ahead = 50, .lunge = 2,
+                 .sounds = {"snd_tavrin_combo", numbered_voice(c.key, "combo", 2)}};
+    set_hit_durations(c, {8, 14, 18});
+
+    // Hurt: two voices for a normal hit, one for a knock-down.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 2);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
     // The computer fighter holds its facing while charging; its timer 3 only empties the
     // buffer, and a guarding yoreth_AI is not felled by the third stagger.

@@ -3,19 +3,18 @@
 #include "roster/zevrin/zevrin.h"
 
 #include "core/character.h"
-#include "core/combat/combat_table.h"
+#include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kWhite = 16777215;
-
 Character make_zevrin() {
     Character c;
     c.key = "zevrin";
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = kWhite;
+    c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
                      "special_3_1", "special_3_2", "special_4_1", "special_4_2", "special_4_3"};
 
@@ -55,13 +54,19 @@ Character make_zevrin() {
     c.intro_voice = "snd_zevrin_intro";
     c.victory_voice = "snd_zevrin_victory";
 
-    // Combo: every hit strikes 30 px ahead; durations and sounds come from the fight table.
-    c.hits[0] = {7, {13, 18, 0.5}, 14, 30, 0, 1, {}};
-    c.hits[1] = {12, {19, 23, 0.4}, 21, 30, 0, 1, {}};
-    c.hits[2] = {16, {24, 33, 0.5}, 30, 30, 0, 2, {}};
-    // Hurt voices, the knock-down voice, key variant A and timer 3 stopping the computer
-    // fighter come from the fight table.
-    apply_combat_table(c);
+    // Combo: every hit strikes 30 px ahead; the first two hits take voice 2, the last voice 1.
+    const std::string swing = "snd_tavrin_combo";
+    c.hits[0] = {.anim = {13, 18, 0.5}, .hit_frame = 14, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    c.hits[1] = {.anim = {19, 23, 0.4}, .hit_frame = 21, .ahead = 30, .lunge = 1,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 2)}};
+    c.hits[2] = {.anim = {24, 33, 0.5}, .hit_frame = 30, .ahead = 30, .lunge = 2,
+                 .sounds = {swing, numbered_voice(c.key, "combo", 1)}};
+    set_hit_durations(c, {7, 12, 16});
+
+    // Hurt: three voices for a normal hit, one for a knock-down.
+    c.hurt_voices = numbered_voices(c.key, "hurt", 3);
+    c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
     // The computer fighter keeps turning to the player while charging; its timer 2 fires
     // once; a guarding zevrin_AI is not felled by the third stagger.

@@ -29,8 +29,8 @@ Fighter* fighter_of(eng::World& w, Side s) {
 // clone) and the puff a clone leaves when it vanishes (unmirrored).
 class CloneEffect : public eng::Instance {
 public:
-    CloneEffect(const char* sheet, const char* sound, double last, double speed)
-        : sheet_(sheet), sound_(sound), last_(last), speed_(speed) {}
+    CloneEffect(const char* sheet, const char* sound, double last, double anim_speed)
+        : sheet_(sheet), sound_(sound), last_(last), speed_(anim_speed) {}
     double animation_start = 0, animation_final = 0, animation_speed = 0, animation_current = 0;
 
     void on_create() override {

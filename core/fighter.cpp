@@ -87,7 +87,7 @@ void Fighter::stop_sound(const std::string& sound) const {
 
 void Fighter::write_fields(eng::JsonWriter& j) const {
     const auto& a = world().assets();
-    auto sound_name = [&](eng::SoundId id) { return id == eng::kNone ? std::string() : a.sound_at(id).name; };
+    auto sound_name = [&](eng::SoundId sid) { return sid == eng::kNone ? std::string() : a.sound_at(sid).name; };
     j.field("hp", hp);
     j.field("max_hp", max_hp);
     j.field("hp_damage", hp_damage);

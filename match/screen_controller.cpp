@@ -87,15 +87,15 @@ double number_of(const eng::AsyncMap& m, const char* key) {
 void ScreenController::on_async(const eng::AsyncMap& answer) {
     auto type_it = answer.find("type");
     if (type_it == answer.end()) return;
-    const std::string* type = std::get_if<std::string>(&type_it->second);
-    if (!type) return;
+    const std::string* kind = std::get_if<std::string>(&type_it->second);
+    if (!kind) return;
     const bool loaded = number_of(answer, "loaded") != 0;
     eng::World& w = world();
-    if (*type == "banner_load" && loaded) {
+    if (*kind == "banner_load" && loaded) {
         // Centre the banner on the physical display.
         w.ads().move_banner((w.display_w() - number_of(answer, "width")) / 2,
                             (w.display_h() - number_of(answer, "height")) / 2);
-    } else if (*type == "interstitial_load") {
+    } else if (*kind == "interstitial_load") {
         // Loaded or failed alike: nothing is loading any more; the next step asks again if needed.
         G().interLoading = 0;
     }

@@ -58,7 +58,7 @@ struct EffectSpec {
 
 class SpecialEffect : public eng::Instance {
 public:
-    SpecialEffect(Side s, const EffectSpec& spec) : side(s), spec(spec) {}
+    SpecialEffect(Side s, const EffectSpec& effect_spec) : side(s), spec(effect_spec) {}
     const Side side;
     const EffectSpec& spec;
     double animation_start = 0, animation_final = 0, animation_speed = 0, animation_current = 0;

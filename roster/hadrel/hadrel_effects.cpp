@@ -68,7 +68,8 @@ EffectSpec smoke() {
 // one that misses cannot fly on for ever.
 class Homing : public SpecialEffect {
 public:
-    Homing(Side s, const EffectSpec& spec, double flight_last) : SpecialEffect(s, spec), flight_last_(flight_last) {}
+    Homing(Side s, const EffectSpec& effect_spec, double flight_last)
+        : SpecialEffect(s, effect_spec), flight_last_(flight_last) {}
 
     void on_step() override {
         anim_check(*this);

@@ -97,8 +97,8 @@ void burst(eng::Instance& from, Side s, const char* kind, double x, double y) {
 // leaving leaves. One that misses flies on until it leaves the room.
 class ThrownPaper : public SpecialEffect {
 public:
-    ThrownPaper(Side s, const EffectSpec& spec, double px_per_step, bool waits_for_launch)
-        : SpecialEffect(s, spec), px_per_step_(px_per_step), waits_(waits_for_launch) {}
+    ThrownPaper(Side s, const EffectSpec& effect_spec, double px_per_step, bool waits_for_launch)
+        : SpecialEffect(s, effect_spec), px_per_step_(px_per_step), waits_(waits_for_launch) {}
 
     double start = 0;  // launch flag of the thrown spear (the shuriken flies at once)
 

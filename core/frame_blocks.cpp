@@ -14,7 +14,7 @@ using eng::lt;
 
 namespace {
 
-bool on(double flag) { return eq(flag, 1); }
+using eng::on;
 bool off(double flag) { return eq(flag, 0); }
 
 // Creates an effect of this side's kind at (x, y) unless one exists.

@@ -18,6 +18,8 @@ inline bool lt(double a, double b) { return a < b && !eq(a, b); }
 inline bool gt(double a, double b) { return a > b && !eq(a, b); }
 inline bool le(double a, double b) { return !gt(a, b); }
 inline bool ge(double a, double b) { return !lt(a, b); }
+// A flag of the record is set when it holds 1.
+inline bool on(double flag) { return eq(flag, 1); }
 
 // Sign of a real: -1, 0 or +1.
 inline double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }

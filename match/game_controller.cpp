@@ -23,7 +23,7 @@ Pair fighters(const eng::World& w) {
     return {static_cast<Fighter*>(w.first(w.type("player_pa"))), static_cast<Fighter*>(w.first(w.type("enemy_pa")))};
 }
 
-bool on(double v) { return eng::eq(v, 1); }
+using eng::on;
 
 // Knock-out of `loser` while the winner is not in a special.
 void knockout_test(eng::World& w, Fighter& winner, Fighter& loser) {

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-bool on(double v) { return eng::eq(v, 1); }
+using eng::on;
 
 double& start_flag(Fighter& f, int n) {
     double* flags[5] = {nullptr, &f.special_1, &f.special_2, &f.special_3, &f.special_4};

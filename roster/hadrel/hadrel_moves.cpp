@@ -23,7 +23,7 @@ using eng::eq;
 constexpr int kBlack = 0;
 constexpr int kWhite = 16777215;
 
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // What every step of a start phase sets: the fighter held and staged, the buffer empty,
 // the move's damage and the black dimming.

@@ -24,7 +24,7 @@ using eng::lt;
 constexpr int kBlack = 0;
 constexpr int kGrey = 8421504;
 
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // The closing throw of specials 3 and 4: the impact sound when the opponent stands at its
 // third stagger, then a fall hitbox at the opponent's x at the caster's height.

@@ -38,7 +38,7 @@ constexpr int kWhite = 16777215;
 constexpr double kOrbHangY = 375;
 constexpr double kOrbDropY = 432;
 
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // A hitbox of the fighter's side at (x, y), in the fighter's facing.
 void hit_at(Fighter& f, HitKind kind, double x, double y, double xpawer = 0, double ypawer = 0) {

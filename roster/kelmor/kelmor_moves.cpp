@@ -24,7 +24,7 @@ using eng::lt;
 constexpr int kBlue = 16711680;
 constexpr int kRed = 255;
 
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // ---------------------------------------------------------------- special 1, the fire breath
 

@@ -21,7 +21,7 @@ using eng::eq;
 using eng::gt;
 using eng::lt;
 
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // ---------------------------------------------------------------- the lion glows
 

@@ -22,7 +22,7 @@ using eng::eq;
 
 constexpr int kGrey = 8421504;
 
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // ---------------------------------------------------------------- the start blocks
 

@@ -4,6 +4,7 @@
 #include "core/combat/hooks.h"
 #include "core/frame.h"
 #include "core/movement.h"
+#include "engine/keys.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -139,8 +140,8 @@ void Fighter::on_timer(int index) { fighter_timer(*this, index); }
 
 void Fighter::on_key_press(int code) {
     if (!is_player()) return;
-    if (code == kKeyZ) special_key(*this);
-    if (code == kKeyR) world().restart_room();
+    if (code == eng::kKeyZ) special_key(*this);
+    if (code == eng::kKeyR) world().restart_room();
 }
 
 void Fighter::on_step() {

@@ -8,10 +8,6 @@ namespace game {
 
 class Fighter;
 
-// Key codes read by the fight.
-inline constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
-inline constexpr int kKeyX = 88, kKeyZ = 90, kKeyR = 82;
-
 // Keys to speeds, guard, jump and chakra charge; records arrow presses in the buffer.
 void player_movement(Fighter& f, double walk_speed, double jump_speed, double air_speed, double dash_speed);
 

@@ -4,6 +4,7 @@
 // The player's list and strip share one position, so a drag moves them as one list while a
 // fling, added by both controllers, goes twice as far and the snap quarters the distance.
 // The opponent's list and strip keep two positions that are fed alike and stay equal.
+#include "engine/keys.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
@@ -15,7 +16,6 @@ namespace game::frontend {
 
 namespace {
 
-constexpr int kBackKey = 8;
 
 bool player_side_active() { return G().player_character.empty(); }
 bool enemy_side_active() { return !G().player_character.empty() && G().enemy_character.empty(); }
@@ -189,7 +189,7 @@ public:
         if (!G().enemy_character.empty()) go_to("rm_select_stage");
     }
     void on_key_press(int code) override {
-        if (code == kBackKey) back();
+        if (code == eng::kKeyBack) back();
     }
 };
 

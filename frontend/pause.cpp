@@ -1,6 +1,7 @@
 // The pause mechanism and the pause menu (resume, restart, move list, main menu).
 #include "frontend/pause.h"
 
+#include "engine/keys.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
@@ -11,7 +12,6 @@ namespace game::frontend {
 
 namespace {
 
-constexpr int kBackKey = 8;
 
 PauseController* controller() {
     auto& w = eng::world();
@@ -54,7 +54,7 @@ void PauseController::on_room_start() {
 }
 
 void PauseController::on_key_press(int code) {
-    if (code != kBackKey) return;
+    if (code != eng::kKeyBack) return;
     auto& w = world();
     if (w.room_name() == "rm_move_list") return;  // the move list's own back key answers there
     if (G().pause == 0) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/keys.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
@@ -11,7 +12,6 @@ namespace game::frontend {
 
 namespace {
 MenuGlobals g_menu;
-constexpr int kBackKey = 8;
 }  // namespace
 
 MenuGlobals& M() { return g_menu; }
@@ -102,7 +102,7 @@ void ListController::on_draw() {
 }
 
 void ListController::on_key_press(int code) {
-    if (code == kBackKey && spec_.back_key) spec_.back_key();
+    if (code == eng::kKeyBack && spec_.back_key) spec_.back_key();
 }
 
 void ListController::write_fields(eng::JsonWriter& j) const {

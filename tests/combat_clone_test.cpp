@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clone.h"
+#include "engine/keys.h"
 #include "game/globals.h"
 #include "tests/support/duel.h"
 
@@ -13,7 +14,7 @@ using testing_support::Duel;
 
 void key_clone(Duel& d) {
     d.type("sa");
-    d.press(game::kKeyZ);
+    d.press(eng::kKeyZ);
 }
 
 TEST(CombatClone, OneCloneWalksInAndScoresAsItsFighter) {

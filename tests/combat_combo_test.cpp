@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/fighter.h"
+#include "engine/keys.h"
 #include "game/globals.h"
 #include "tests/support/duel.h"
 
 namespace {
 
 using testing_support::Duel;
-using game::kKeyZ;
+using eng::kKeyZ;
 
 TEST(CombatCombo, ThreeHitsAtTheirStepsStaggerAndKnockDown) {
     Duel d;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/keys.h"
 #include "game/globals.h"
 #include "tests/jeskel_support.h"
 #include "tests/support/special_run.h"
@@ -254,7 +255,7 @@ TEST(JeskelSpecials, StartTypedInTheAirWaitsForTheLanding) {
     Fighter& a = *d.p();
     Fighter& v = *d.e();
     v.control = 1;
-    d.press(game::kKeyUp);
+    d.press(eng::kKeyUp);
     d.step(10);  // the buffer forgets the jump
     d.start_special(Side::player, 2);
     ASSERT_EQ(a.ground, 0);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/combat/hooks.h"
+#include "engine/keys.h"
 #include "game/globals.h"
 #include "tests/kelmor_support.h"
 #include "tests/support/special_run.h"
@@ -141,7 +142,7 @@ TEST(KelmorSpecials, BeastSinksHoversAndLeavesAndTheLightEndsTheSpecial) {
     // Until the light ends, kelmor idles staged under the blue tint and cannot walk.
     ASSERT_TRUE(d.exists("player_kelmor_light"));
     const double x = a.x;
-    d.key_down(game::kKeyLeft);
+    d.key_down(eng::kKeyLeft);
     while (d.exists("player_kelmor_light")) {
         EXPECT_EQ(a.special_true, 1);
         EXPECT_NEAR(d.g().special_alpha, 0.1, 1e-9);
@@ -149,7 +150,7 @@ TEST(KelmorSpecials, BeastSinksHoversAndLeavesAndTheLightEndsTheSpecial) {
         EXPECT_EQ(v.control, 0);
         d.step();
     }
-    d.key_up(game::kKeyLeft);
+    d.key_up(eng::kKeyLeft);
     EXPECT_DOUBLE_EQ(a.x, x);
     EXPECT_EQ(a.special_true, 0);
     EXPECT_EQ(d.g().special_alpha, 0);

@@ -4,6 +4,7 @@
 // rush held off the ground past its timer that must still end.
 #include <gtest/gtest.h>
 
+#include "engine/keys.h"
 #include "game/globals.h"
 #include "tests/ombrel_support.h"
 #include "tests/support/special_run.h"
@@ -116,13 +117,13 @@ TEST(OmbrelSpecials, RushRefusedUntilItEnds) {
     int tries = 0;
     while (OmbrelFight::staged(p)) {
         p.special = "sd";
-        d.press(game::kKeyZ);
+        d.press(eng::kKeyZ);
         EXPECT_EQ(p.cha, 7000);
         ++tries;
     }
     EXPECT_GT(tries, 10);
     p.special = "sd";
-    d.press(game::kKeyZ);
+    d.press(eng::kKeyZ);
     EXPECT_EQ(p.cha, 4000);
 }
 

@@ -5,6 +5,7 @@
 #include "core/anim.h"
 #include "core/character.h"
 #include "core/combat/combo.h"
+#include "engine/colors.h"
 #include "engine/json.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -47,7 +48,7 @@ public:
         anim_numbs(*this, 0, last_, speed_);
     }
     void on_draw() override {
-        world().draw().sprite(sprite, drawn_frame(animation_current), x, y, xscale, 1, 0, 0xFFFFFF, 1);
+        world().draw().sprite(sprite, drawn_frame(animation_current), x, y, xscale, 1, 0, eng::kWhite, 1);
     }
 
 private:

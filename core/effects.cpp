@@ -9,6 +9,7 @@
 
 #include "core/anim.h"
 #include "core/combat/start_flags.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -118,10 +119,10 @@ public:
         eng::Draw& d = world().draw();
         if (spec_.additive) {
             d.set_blend(eng::Blend::additive);
-            d.sprite(sprite, frame, x, y, 0.5, 0.5, 0, 0xFFFFFF, alpha);
+            d.sprite(sprite, frame, x, y, 0.5, 0.5, 0, eng::kWhite, alpha);
             d.set_blend(eng::Blend::normal);
         } else {
-            d.sprite(sprite, drawn_frame(animation_current), x, y, xscale, 1, 0, 0xFFFFFF, 1);
+            d.sprite(sprite, drawn_frame(animation_current), x, y, xscale, 1, 0, eng::kWhite, 1);
         }
     }
 

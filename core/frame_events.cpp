@@ -4,6 +4,7 @@
 #include "core/combat/hooks.h"
 #include "core/frame.h"
 #include "core/movement.h"
+#include "engine/colors.h"
 #include "engine/keys.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -171,7 +172,7 @@ void Fighter::on_draw() {
     d.set_alpha(1);
     // A character's illusion turns every colour drawn so far into its inverse.
     if (!ch.invert_flag.empty() && eng::eq(flags.at(ch.invert_flag), 1)) {
-        d.set_color(16777215);
+        d.set_color(eng::kWhite);
         d.set_blend(eng::Blend::inverse_destination);
         d.rect(0, 0, world().room_width(), world().room_height());
         d.set_blend(eng::Blend::normal);

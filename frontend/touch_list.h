@@ -11,6 +11,7 @@
 // whose hold timer does nothing, so a press never turns into a drag there.
 #include <string>
 
+#include "engine/colors.h"
 #include "engine/instance.h"
 
 namespace game::frontend {
@@ -140,7 +141,6 @@ void create_buttons(const std::string& type, int count, double x, double y);
 // neighbours, then the colour itself, which stays the drawing colour afterwards.
 void draw_text_ol(double x, double y, const std::string& text, int colour, int outline);
 
-inline constexpr int kTextWhite = 16777215;
 inline constexpr int kTextGrey = 8421504;
 
 }  // namespace game::frontend

@@ -4,6 +4,7 @@
 
 #include "core/character.h"
 #include "core/fighter.h"
+#include "engine/colors.h"
 #include "engine/json.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -40,7 +41,7 @@ void knockout_test(eng::World& w, Fighter& winner, Fighter& loser) {
 
 void GameController::on_create() {
     G().start = 1;
-    G().color = 0;
+    G().color = eng::kBlack;
     timer[0] = 15;
     next_room = 0;
 }

@@ -8,6 +8,7 @@
 
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
+#include "engine/colors.h"
 #include "game/globals.h"
 #include "tests/bruvik_support.h"
 
@@ -18,7 +19,6 @@ using game::Fighter;
 using game::Side;
 
 constexpr int kGrey = 8421504;
-constexpr int kWhite = 16777215;
 
 struct SpecialRun {
     int steps = 0;              // steps after the payment until nothing of it is staged
@@ -69,8 +69,8 @@ TEST(BruvikSpecials, EachFromPaymentToTheEndOnBothSides) {
     // 4: the damage source strikes in each of the 15 steps of the warp; the release fells
     //    at no cost.
     const Case cases[] = {
-        {1, 33, 200, false, false, kWhite, 0, {1, 0, 0, 0}},
-        {2, 28, 8 * 2000, true, true, kWhite, 0, {0, 0, 0, 0}},
+        {1, 33, 200, false, false, eng::kWhite, 0, {1, 0, 0, 0}},
+        {2, 28, 8 * 2000, true, true, eng::kWhite, 0, {0, 0, 0, 0}},
         {3, 28, 2000, true, true, 0, 0, {0, 1, 0, 0}},
         {4, 20, 15 * 2000, true, true, 255, 0.1, {0, 0, 1, 1}},
     };

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/anim.h"
+#include "engine/colors.h"
 #include "engine/platform.h"
 #include "game/globals.h"
 #include "tests/feskar_support.h"
@@ -162,7 +163,7 @@ TEST(FeskarSpecials, BladeIsAsLongAsTheGapWhenMadeAndTheTipFells) {
         EXPECT_DOUBLE_EQ(rec.parts[0].part_height, 16);
         EXPECT_DOUBLE_EQ(rec.parts[0].x, blade.x);
         EXPECT_DOUBLE_EQ(rec.parts[0].xscale, a.facing());
-        EXPECT_EQ(rec.parts[0].color, 0xFFFFFF);
+        EXPECT_EQ(rec.parts[0].color, eng::kWhite);
         d.w().draw().set_renderer(nullptr);
         run_out(d, s);
         EXPECT_EQ(d.effects(s), 0);

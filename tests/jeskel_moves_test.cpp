@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/colors.h"
 #include "engine/keys.h"
 #include "game/globals.h"
 #include "tests/jeskel_support.h"
@@ -17,7 +18,6 @@ using game::Fighter;
 using game::Side;
 using jeskel_test::JeskelFight;
 
-constexpr int kWhite = 16777215;
 
 struct Seen : testing_support::SpecialRun {
     double highest_tint = 0;  // the highest full-room tint
@@ -79,7 +79,7 @@ TEST(JeskelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
             EXPECT_EQ(a.cam_shake, 0);
             EXPECT_EQ(seen.shook, c.shakes);
             EXPECT_EQ(seen.highest_tint, 0) << "no special of jeskel raises the tint";
-            EXPECT_EQ(d.g().special_color, kWhite);
+            EXPECT_EQ(d.g().special_color, eng::kWhite);
             EXPECT_EQ(d.g().color, 0);
             EXPECT_EQ(d.effects(s), 0);
             EXPECT_EQ(seen.lowest_y < floor_y - 50, c.lifts);

@@ -9,6 +9,7 @@
 
 #include "core/anim.h"
 #include "core/combat/hitbox.h"
+#include "engine/colors.h"
 #include "game/globals.h"
 #include "tests/plovin_support.h"
 
@@ -20,7 +21,6 @@ using plovin_test::kKinds;
 using plovin_test::PlovinFight;
 
 constexpr int kGrey = 8421504;
-constexpr int kWhite = 16777215;
 constexpr int kRed = 255;
 constexpr size_t kKindCount = std::size(kKinds);
 
@@ -103,7 +103,7 @@ TEST(PlovinSpecials, EachFromPaymentToTheEndOnBothSides) {
             EXPECT_EQ(r.shook, c.shakes);
             EXPECT_EQ(a.cam_shake, 0);
             EXPECT_EQ(r.peak_alpha, 0) << "no special raises the tint";
-            EXPECT_EQ(d.g().special_color, kWhite);
+            EXPECT_EQ(d.g().special_color, eng::kWhite);
             EXPECT_EQ(a.special_true, 0);
             EXPECT_EQ(a.can_att, 1);
             for (size_t k = 0; k < kKindCount; ++k) EXPECT_EQ(r.ids[k].size(), c.effects[k]) << kKinds[k];

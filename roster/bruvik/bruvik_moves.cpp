@@ -8,6 +8,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -19,7 +20,6 @@ namespace {
 
 using eng::eq;
 
-constexpr int kBlack = 0;
 constexpr int kRed = 255;
 
 // ---------------------------------------------------------------- special 1, the dog ambush
@@ -65,7 +65,7 @@ void special_1_2(Fighter& f) {
 // The start flag stays set through the whole special, so this block runs in every step
 // of it; the later phases replace its frame range.
 void special_2_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     anim_numbs(f, 28, 33, 0.5);
     if (!at_frame(f, 33)) return;
     flag(f, "special_2_1") = 1;
@@ -112,9 +112,9 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the lightning wolf
 
 void special_3_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     f.special_true = 1;
-    G().special_color = kBlack;
+    G().special_color = eng::kBlack;
     anim_numbs(f, 29, 35, 0.5);
     if (!f.playing("snd_bruvik_gormish_2")) {
         f.play("snd_bruvik_wolf_1");
@@ -146,7 +146,7 @@ void special_3_2(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the warp vortex
 
 void special_4_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     f.special_true = 1;
     G().special_color = kRed;
     anim_numbs(f, 60, 62, 0.5);

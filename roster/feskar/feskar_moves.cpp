@@ -11,6 +11,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -229,7 +230,7 @@ public:
         if (!caster) return;
         const double length = flag_or_zero(*caster, "special_3dtp");
         const double height = world().assets().sprite_at(sprite).height;
-        world().draw().sprite_part(sprite, 0, 0, 0, length, height, x, y, facing(), yscale, 0xFFFFFF, alpha);
+        world().draw().sprite_part(sprite, 0, 0, 0, length, height, x, y, facing(), yscale, eng::kWhite, alpha);
     }
 };
 

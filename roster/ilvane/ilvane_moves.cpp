@@ -9,6 +9,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -21,7 +22,6 @@ namespace {
 using eng::eq;
 using eng::lt;
 
-constexpr int kBlack = 0;
 constexpr int kGrey = 8421504;
 
 using eng::on;
@@ -37,7 +37,7 @@ void closing_throw(Fighter& f) {
 // ---------------------------------------------------------------- special 1, the paper spear
 
 void special_1_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     f.cam_shake = 1;
     f.special_true = 1;
     anim_numbs(f, 33, 35, 0.5);
@@ -61,7 +61,7 @@ void special_1_2(Fighter& f) {
 // ---------------------------------------------------------------- special 2, the rush
 
 void special_2_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     anim_numbs(f, 38, 39, 0.5);
     if (!at_frame(f, 39)) return;
     flag(f, "special_2_1") = 1;
@@ -95,9 +95,9 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the paper shuriken
 
 void special_3_start(Fighter& f) {
-    start_settings(f, 6000, kBlack);
+    start_settings(f, 6000, eng::kBlack);
     f.special_true = 1;
-    G().special_color = kBlack;  // the tint turns black but is not raised
+    G().special_color = eng::kBlack;  // the tint turns black but is not raised
     anim_numbs(f, 52, 55, 0.5);
     voices_together(f, {"snd_ilvane_leafs", "snd_ilvane_special_3"});
     if (!at_frame(f, 55)) return;

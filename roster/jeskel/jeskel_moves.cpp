@@ -18,6 +18,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -31,8 +32,6 @@ using eng::eq;
 using eng::le;
 using eng::lt;
 
-constexpr int kBlack = 0;
-constexpr int kWhite = 16777215;
 
 // Heights of the aerial orb: where it hangs and where it lets go.
 constexpr double kOrbHangY = 375;
@@ -84,7 +83,7 @@ void special_1_2(Fighter& f) {
 // ---------------------------------------------------------------- special 2, the orb rush
 
 void special_2_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     anim_numbs(f, 35, 38, 0.5);
     if (!at_frame(f, 38)) return;
     begin_phase(f, "special_2", "special_2_1", 10);
@@ -137,7 +136,7 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the aerial orb
 
 void special_3_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     anim_numbs(f, 56, 58, 0.5);
     f.play_once("snd_jeskel_kestvel");
     if (!at_frame(f, 58)) return;
@@ -190,8 +189,8 @@ void special_3_3(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the seal
 
 void special_4_start(Fighter& f) {
-    start_settings(f, 500, kBlack);
-    G().special_color = kWhite;
+    start_settings(f, 500, eng::kBlack);
+    G().special_color = eng::kWhite;
     f.cam_shake = 1;
     anim_numbs(f, 76, 78, 0.5);
     f.play_once("snd_jeskel_kestvel");

@@ -7,6 +7,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/draw.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -69,7 +70,7 @@ public:
         if (!caster) return;
         const double length = flag_or_zero(*caster, "special_3dtp");
         eng::Draw& d = world().draw();
-        d.sprite_part(sprite, 0, 0, 0, length, d.sprite_height(sprite), x, y, facing(), 1, 0xFFFFFF, alpha);
+        d.sprite_part(sprite, 0, 0, 0, length, d.sprite_height(sprite), x, y, facing(), 1, eng::kWhite, alpha);
     }
 };
 

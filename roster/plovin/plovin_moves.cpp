@@ -5,6 +5,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -16,7 +17,6 @@ namespace {
 
 using eng::eq;
 
-constexpr int kBlack = 0;
 constexpr int kGrey = 8421504;
 
 
@@ -59,7 +59,7 @@ void special_1_2(Fighter& f) {
 
 // It leaves special_true alone, so the fighter's own movement still runs in these steps.
 void special_2_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     anim_numbs(f, 51, 52, 0.5);
     if (!at_frame(f, 52)) return;
     begin_phase(f, "special_2", "special_2_1", 30);

@@ -8,6 +8,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -338,7 +339,7 @@ public:
     void on_draw() override {
         eng::Draw& d = world().draw();
         d.set_blend(eng::Blend::additive);
-        for (int i = 0; i < 3; ++i) d.sprite(sprite, std::floor(frame), x, y, 0.9, 0.15, 0, 0xFFFFFF, 0.6);
+        for (int i = 0; i < 3; ++i) d.sprite(sprite, std::floor(frame), x, y, 0.9, 0.15, 0, eng::kWhite, 0.6);
         d.set_blend(eng::Blend::normal);
     }
 };

@@ -7,6 +7,7 @@
 #include "core/combat/hurt.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -17,7 +18,6 @@ namespace {
 
 using eng::eq;
 
-constexpr int kWhite = 16777215;
 
 // Two smokes behind the fighter, as special 4 makes them; they bring no clone.
 void smokes_behind(Fighter& f) {
@@ -102,7 +102,7 @@ void special_3_2(Fighter& f) {
 
 void special_4_start(Fighter& f) {
     start_settings(f, 100);
-    G().special_color = kWhite;
+    G().special_color = eng::kWhite;
     f.cam_shake = 1;
     anim_numbs(f, 46, 49, 0.3);
     if (!at_frame(f, 49)) return;

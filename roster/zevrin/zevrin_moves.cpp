@@ -11,6 +11,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -23,7 +24,6 @@ namespace {
 using eng::eq;
 using eng::gt;
 
-constexpr int kBlack = 0;
 constexpr int kBlue = 16711680;
 
 
@@ -41,7 +41,7 @@ void knock_down(Fighter& f) {
 // ---------------------------------------------------------------- special 1, the wood spikes
 
 void special_1_start(Fighter& f) {
-    start_settings(f, 500, kBlack);
+    start_settings(f, 500, eng::kBlack);
     f.special_true = 1;
     anim_numbs(f, 34, 37, 0.5);
     f.play_once("snd_zevrin_brivel");
@@ -71,7 +71,7 @@ void special_1_2(Fighter& f) {
 
 // The idle frames, not yet staged, so the player's own movement still runs before it.
 void special_2_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     anim_numbs(f, 0, 3, 0.3);
     if (!at_frame(f, 3)) return;
     begin_phase(f, "special_2", "special_2_1", 30);
@@ -118,7 +118,7 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the great fire
 
 void special_3_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     f.special_true = 1;
     anim_numbs(f, 40, 45, 0.5);
     f.play_once("snd_zevrin_mulven");
@@ -151,7 +151,7 @@ void special_3_2(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the meteor
 
 void special_4_start(Fighter& f) {
-    start_settings(f, 500, kBlack);
+    start_settings(f, 500, eng::kBlack);
     f.special_true = 1;
     f.cam_shake = 1;
     G().special_color = kBlue;

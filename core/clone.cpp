@@ -5,6 +5,7 @@
 #include "core/anim.h"
 #include "core/character.h"
 #include "core/combat/combo.h"
+#include "core/timers.h"
 #include "engine/colors.h"
 #include "engine/json.h"
 #include "engine/num.h"
@@ -74,10 +75,10 @@ void Clone::on_create() {
 void Clone::on_destroy() { world().create(side_type(side, "clone_smoke"), x, y); }
 
 void Clone::on_timer(int index) {
-    if (index == 0) {
+    if (index == kComboResetTimer) {
         combo = 0;
         xspeed = 0;
-    } else if (index == 1) {
+    } else if (index == kAttackReadyTimer) {
         can_att = 1;
     }
 }
@@ -87,12 +88,12 @@ void Clone::swing(int pace) {
     can_att = 0;
     combo += 1;
     xspeed = 0;
-    timer[9] = w.random().whole(pace);
+    timer[kAttackPaceTimer] = w.random().whole(pace);
     const int k = static_cast<int>(combo + 0.5);
     if (k < 1 || k > 3) return;
     const ComboHit& hit = clone_hits()[static_cast<size_t>(k - 1)];
-    timer[0] = hit.duration;
-    timer[1] = hit.duration / 1.8;
+    timer[kComboResetTimer] = hit.duration;
+    timer[kAttackReadyTimer] = hit.duration / 1.8;
     for (const auto& s : hit.sounds) w.sound().play(w.assets().sound(s));
 }
 
@@ -103,11 +104,11 @@ void Clone::attack() {
     // Rule A: a swing at the opposing fighter.
     if (opp && eq(ground, 1) && eq(control, 1) && eq(can_att, 1) && eq(hurt, 0) &&
         eng::lt(w.distance(*this, w.type(side_names(other(side)).parent)), 15) && eq(opp->fall, 0) &&
-        eng::lt(timer[9], 20) && opp_free && eng::lt(combo, max_combo))
+        eng::lt(timer[kAttackPaceTimer], 20) && opp_free && eng::lt(combo, max_combo))
         swing(60);
     // Rule B: a swing at an opposing clone.
     if (eng::lt(w.distance(*this, w.type(side_names(other(side)).clone_parent)), 10) && eq(fall, 0) &&
-        eng::lt(timer[9], 10) && opp_free && eng::lt(combo, max_combo))
+        eng::lt(timer[kAttackPaceTimer], 10) && opp_free && eng::lt(combo, max_combo))
         swing(160);
 }
 
@@ -116,8 +117,8 @@ void Clone::movement(double walk_speed) {
     eng::World& w = world();
     const Fighter* opp = opponent();
     if (!opp) return;
-    if (eng::gt(w.distance(*this, w.type(side_names(other(side)).parent)), 20) && eng::lt(timer[10], 10)) {
-        timer[10] = w.random().whole(60);
+    if (eng::gt(w.distance(*this, w.type(side_names(other(side)).parent)), 20) && eng::lt(timer[kDecisionPaceTimer], 10)) {
+        timer[kDecisionPaceTimer] = w.random().whole(60);
         xspeed = xscale * walk_speed;
     }
     if (eq(opp->fall, 1)) xspeed = 0;

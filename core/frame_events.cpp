@@ -4,6 +4,7 @@
 #include "core/combat/hooks.h"
 #include "core/frame.h"
 #include "core/movement.h"
+#include "core/timers.h"
 #include "engine/colors.h"
 #include "engine/keys.h"
 #include "engine/num.h"
@@ -63,7 +64,7 @@ void create_record(Fighter& f) {
     f.hurt = 0;
     f.combo = 0;
     // 7. The player's back-dash clearing loop.
-    if (f.is_player() || c.ai_timer2_once) f.timer[2] = 2;
+    if (f.is_player() || c.ai_timer2_once) f.timer[kDashClearTimer] = 2;
 
     f.yscale = c.yscale;
     f.y += c.start_y - 433;
@@ -86,44 +87,44 @@ void fighter_timer(Fighter& f, int index) {
     const bool any_special = eng::eq(f.special_1, 1) || eng::eq(f.special_2, 1) || eng::eq(f.special_3, 1) ||
                              eng::eq(f.special_4, 1);
     switch (index) {
-        case 0:  // combo reset
+        case kComboResetTimer:
             f.combo = 0;
             f.depth = -5;
             f.xspeed = 0;
             break;
-        case 1:  // attack ready
+        case kAttackReadyTimer:
             f.can_att = 1;
             break;
-        case 2:  // back-dash clearing loop (the player side arms it)
+        case kDashClearTimer:  // the player side arms it
             if (f.is_player()) {
                 f.dash = 0;
-                f.timer[2] = 2;
+                f.timer[kDashClearTimer] = 2;
             } else if (eng::eq(f.special_1, 1) || eng::eq(f.special_2, 1)) {
                 f.xspeed = 0;  // the computer side's single firing
             }
             break;
-        case 3:  // input clear
+        case kInputClearTimer:
             special_timer(f, index);
             if (!f.is_player() && f.ch.ai_timer3_stops) f.xspeed = 0;
             break;
-        case 4:
-        case 5:
+        case kSpecial4Timer:
+        case kSpecialPhaseTimer:
             special_timer(f, index);
             break;
-        case 6:  // hurt reset
+        case kHurtResetTimer:
             f.hurt = 0;
             break;
-        case 7:  // hit immunity over
+        case kHitImmunityTimer:
             f.can_hurt = 1;
             break;
-        case 8:  // may stand up
+        case kStandUpTimer:
             f.standup = 1;
             break;
-        case 9:   // computer side: attack pace
-        case 10:  // computer side: decision pace
+        case kAttackPaceTimer:
+        case kDecisionPaceTimer:
             if (!f.is_player() && any_special) f.xspeed = 0;
             break;
-        default:  // 11: only its value is read
+        default:  // kCooldownTimer: only its value is read
             break;
     }
 }

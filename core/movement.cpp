@@ -4,6 +4,7 @@
 
 #include "core/combat/start_flags.h"
 #include "core/fighter.h"
+#include "core/timers.h"
 #include "engine/keys.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -25,7 +26,7 @@ void player_movement(Fighter& f, double walk_speed, double jump_speed, double ai
     for (const auto& l : kLetters)
         if (in.pressed(l.key)) {
             f.special += l.letter;
-            f.timer[3] = 10;
+            f.timer[kInputClearTimer] = 10;
         }
 
     const bool on_ground = eng::eq(f.ground, 1);

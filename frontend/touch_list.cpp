@@ -46,18 +46,18 @@ void ListController::on_global_press() {
         previous = raw_down();
     }
     *v.click = 1;
-    if (timer[0] < 0) timer[0] = *v.time;
+    if (timer[kHoldTimer] < 0) timer[kHoldTimer] = *v.time;
 }
 
 void ListController::on_timer(int i) {
-    if (i != 0 || spec_.reduced || !listening()) return;
+    if (i != kHoldTimer || spec_.reduced || !listening()) return;
     // The finger stayed down for the hold time: the list is dragging.
     *values().click = 0;
 }
 
 void ListController::on_global_release() {
     if (!listening()) return;
-    timer[0] = -1;
+    timer[kHoldTimer] = -1;
     if (spec_.reduced) return;
     ListValues v = values();
     if (eng::eq(*v.click, 0)) *v.click = -4;
@@ -198,12 +198,12 @@ bool ListButton::press_test() const {
 }
 
 void ListButton::on_press() {
-    if (press_test()) timer[0] = spec_.time() + 1;
+    if (press_test()) timer[kTapTimer] = spec_.time() + 1;
 }
 
 void ListButton::on_timer(int i) {
     // Only a tap acts: a press held until the list's hold timer ran out has made it a drag.
-    if (i == 0 && eng::eq(spec_.click(), 1) && spec_.act) spec_.act(*this);
+    if (i == kTapTimer && eng::eq(spec_.click(), 1) && spec_.act) spec_.act(*this);
 }
 
 void ListButton::on_end_step() {

@@ -45,6 +45,8 @@ class ListController : public eng::Instance {
 public:
     explicit ListController(const ListSpec& spec) : spec_(spec) {}
 
+    static constexpr int kHoldTimer = 0;  // a press held this long is a drag
+
     // Own list fields.
     double click_pos = -4;          // raw touch position at the last press (click_y, click_x)
     double click_id = 0;            // list position at the last press
@@ -92,6 +94,8 @@ struct ButtonSpec {
 class ListButton : public eng::Instance {
 public:
     explicit ListButton(const ButtonSpec& spec) : spec_(spec) {}
+
+    static constexpr int kTapTimer = 0;  // a tap acts when it fires
 
     // Own button fields.
     int index = 0;            // item number, also the shown sub-image

@@ -42,12 +42,12 @@ void knockout_test(eng::World& w, Fighter& winner, Fighter& loser) {
 void GameController::on_create() {
     G().start = 1;
     G().color = eng::kBlack;
-    timer[0] = 15;
+    timer[kIntroTimer] = 15;
     next_room = 0;
 }
 
 void GameController::on_timer(int index) {
-    if (index != 0) return;
+    if (index != kIntroTimer) return;
     eng::World& w = world();
     w.each(w.type("player_pa"), [](eng::Instance& i) { static_cast<Fighter&>(i).intro = 1; });
     w.each(w.type("enemy_pa"), [](eng::Instance& i) { static_cast<Fighter&>(i).intro = 1; });

@@ -5,6 +5,7 @@
 #include "core/combat/hooks.h"
 #include "core/fighter.h"
 #include "core/movement.h"
+#include "core/timers.h"
 #include "engine/keys.h"
 
 namespace game {
@@ -29,8 +30,8 @@ void start_swing(Fighter& f, const std::array<double, 3>& durations, double read
         f.play("snd_special");
     }
     const double d = durations[k - 1];
-    f.timer[0] = d;
-    f.timer[1] = d / ready_divisor;
+    f.timer[kComboResetTimer] = d;
+    f.timer[kAttackReadyTimer] = d / ready_divisor;
 }
 
 void player_attack(Fighter& f) {

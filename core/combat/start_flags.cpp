@@ -4,6 +4,7 @@
 #include "core/character.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/num.h"
 
 namespace game {
@@ -89,7 +90,7 @@ void settle_dropped_starts(Fighter& f, const SpecialMoves& moves) {
         f.cam_shake = 0;
         // A swing under way gets it back from its attack-ready timer, a fighter lying down
         // when it stands up.
-        if (f.timer[1] < 0 && eng::eq(f.fall, 0)) f.can_att = 1;
+        if (f.timer[kAttackReadyTimer] < 0 && eng::eq(f.fall, 0)) f.can_att = 1;
         book.left_raised = false;
     }
 }

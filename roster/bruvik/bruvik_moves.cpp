@@ -8,6 +8,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -69,7 +70,7 @@ void special_2_start(Fighter& f) {
     anim_numbs(f, 28, 33, 0.5);
     if (!at_frame(f, 33)) return;
     flag(f, "special_2_1") = 1;
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
 }
 
@@ -155,7 +156,7 @@ void special_4_start(Fighter& f) {
     hand_on(f, "special_4", "special_4_1");
     flag(f, "special_4_1_k") = 1;
     f.xspeed = 0;
-    f.timer[5] = 15;
+    f.timer[kSpecialPhaseTimer] = 15;
     raise_tint(kRed, 0.1, 0.3);
 }
 

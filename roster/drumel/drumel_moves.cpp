@@ -5,6 +5,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "game/globals.h"
@@ -53,7 +54,7 @@ void special_2_start(Fighter& f) {
     if (!at_frame(f, 36)) return;
     raise_tint(kRed, kTintStep, kTintCap);
     flag(f, "special_2_1") = 1;
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
 }
 
@@ -132,7 +133,7 @@ void special_4_start(Fighter& f) {
     hand_on(f, "special_4", "special_4_1");
     flag(f, "drumel_halvorn") = 1;  // the screen inverts from now on
     f.xspeed = 0;
-    f.timer[5] = 30;
+    f.timer[kSpecialPhaseTimer] = 30;
     raise_tint(kRed, kTintStep, kTintCap);
 }
 

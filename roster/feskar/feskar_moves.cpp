@@ -11,6 +11,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -64,7 +65,7 @@ void special_2_start(Fighter& f) {
     anim_numbs(f, 35, 37, 0.5);
     if (!at_frame(f, 37)) return;
     flag(f, "special_2_1") = 1;  // special_2 stays up until the last phase
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
 }
 

@@ -18,6 +18,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -31,7 +32,6 @@ namespace {
 using eng::eq;
 using eng::le;
 using eng::lt;
-
 
 // Heights of the aerial orb: where it hangs and where it lets go.
 constexpr double kOrbHangY = 375;
@@ -196,7 +196,7 @@ void special_4_start(Fighter& f) {
     f.play_once("snd_jeskel_kestvel");
     if (!at_frame(f, 78)) return;
     hand_on(f, "special_4", "special_4_1");
-    f.timer[5] = 10;  // no handover of special 4 reads it
+    f.timer[kSpecialPhaseTimer] = 10;  // no handover of special 4 reads it
     f.xspeed = 0;
 }
 
@@ -258,6 +258,8 @@ void clean_up_at_defeat(Fighter& f) {
 // The flying mark: a spinning mark over the opponent. Its pair of sounds rings 10 steps
 // after it appears and every 5 steps after; at its last frame (its 29th step) it fells
 // the opponent where the opponent now stands, at the mark's own height, and goes.
+constexpr int kKestvelSoundTimer = 0;  // rings the pair of sounds
+
 const EffectSpec& kestvel_spec() {
     static const EffectSpec spec = [] {
         EffectSpec e;
@@ -266,7 +268,7 @@ const EffectSpec& kestvel_spec() {
         e.last = 14;
         e.speed = 0.5;
         e.mirrored = true;
-        e.on_create = [](SpecialEffect& s) { s.timer[0] = 10; };
+        e.on_create = [](SpecialEffect& s) { s.timer[kKestvelSoundTimer] = 10; };
         e.on_step = [](SpecialEffect& s) {
             if (!at_frame(s, 14)) return;
             const Fighter* caster = s.fighter();
@@ -285,11 +287,11 @@ public:
     using SpecialEffect::SpecialEffect;
 
     void on_timer(int index) override {
-        if (index != 0) return;
+        if (index != kKestvelSoundTimer) return;
         eng::World& w = world();
         w.sound().play(w.assets().sound("snd_jeskel_kestvel"));
         w.sound().play(w.assets().sound("snd_combo_3"));
-        timer[0] = 5;
+        timer[kKestvelSoundTimer] = 5;
     }
 };
 
@@ -356,6 +358,9 @@ const EffectSpec& figure_spec() {
 class SealFigure : public SpecialEffect {
 public:
     using SpecialEffect::SpecialEffect;
+    static constexpr int kBindTimer = 0;  // the binding phase starts
+    static constexpr int kCutTimer = 1;   // the binding phase gives way to the cut
+
     double hit = 0;  // 1 while the binding phase runs
     double cut = 0;  // 1 while the cut phase runs
 
@@ -364,13 +369,13 @@ public:
         xscale *= 0.8;  // the caster's facing x 0.8
         yscale = 0.8;
         hit = cut = 0;
-        timer[0] = 10;
-        timer[1] = 60;
+        timer[kBindTimer] = 10;
+        timer[kCutTimer] = 60;
     }
 
     void on_timer(int index) override {
-        if (index == 0) hit = 1;
-        if (index == 1) {
+        if (index == kBindTimer) hit = 1;
+        if (index == kCutTimer) {
             hit = 0;
             cut = 1;
         }

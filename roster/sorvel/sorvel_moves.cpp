@@ -8,6 +8,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -65,7 +66,7 @@ void special_1_start(Fighter& f) {
     make_effect_once(f, "sorvel_air_dust", f.x - 30 * f.facing(), f.y - 30);
     latched_voice(f, "snd_sorvel_special_1_1");
     flag(f, "special_1_1") = 1;
-    f.timer[5] = 5;
+    f.timer[kSpecialPhaseTimer] = 5;
     f.xspeed = 0;
 }
 
@@ -325,16 +326,18 @@ const EffectSpec& dome_strike_spec() {
 // its caster's move removes every circle of its side.
 class PalmCircle : public eng::Instance {
 public:
+    static constexpr int kFrameTimer = 0;  // turns it to frame 1
+
     void on_create() override {
         xscale = 0.9;
         yscale = 0.15;
         alpha = 0.6;
         frame_speed = 0;
         frame = 0;
-        timer[0] = 15;
+        timer[kFrameTimer] = 15;
     }
     void on_timer(int index) override {
-        if (index == 0) frame = 1;
+        if (index == kFrameTimer) frame = 1;
     }
     void on_draw() override {
         eng::Draw& d = world().draw();

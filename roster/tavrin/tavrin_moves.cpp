@@ -7,6 +7,7 @@
 #include "core/combat/hurt.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -109,7 +110,7 @@ void special_4_start(Fighter& f) {
     flag(f, "special_4_1") = 1;
     smokes_behind(f);  // the smokes clear special_4, which ends this phase
     f.xspeed = 0;
-    f.timer[4] = 50;
+    f.timer[kSpecial4Timer] = 50;
 }
 
 void special_4_1(Fighter& f) {
@@ -140,8 +141,8 @@ void special_4_2(Fighter& f) {
     f.ypawer = 0;
     defeat(f);
     f.fall = 1;
-    f.timer[0] = 17;
-    f.timer[8] = 40;
+    f.timer[kComboResetTimer] = 17;
+    f.timer[kStandUpTimer] = 40;
     if (f.is_player()) f.can_att = 1;
     f.snd = 0;
     if (o) make_effect(f, "tavrin_vorsa", o->x, o->y);

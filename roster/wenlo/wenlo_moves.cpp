@@ -10,6 +10,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/wenlo/wenlo.h"
@@ -53,7 +54,7 @@ void start_block(Fighter& f, const Start& s) {
     flag(f, s.phase) = 1;
     if (*s.latch) flag(f, s.latch) = 1;
     f.xspeed = 0;
-    f.timer[5] = s.delay;
+    f.timer[kSpecialPhaseTimer] = s.delay;
 }
 
 template <int N>

@@ -9,6 +9,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -69,7 +70,7 @@ void special_2_start(Fighter& f) {
     f.play_once("snd_yoreth_nekkel_sarvo");
     if (!at_frame(f, 58)) return;
     flag(f, "special_2_1") = 1;
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/anim.h"
 #include "core/character.h"
 #include "core/combat/combo.h"
+#include "core/movement.h"
 #include "core/timers.h"
 #include "engine/colors.h"
 #include "engine/json.h"
@@ -18,9 +19,8 @@ namespace {
 using eng::eq;
 
 // The clone's moves are tavrin's: its three hits (frames, hitbox, lunge, durations and
-// sounds) and its walk.
+// sounds) and the computer's walk.
 const std::array<ComboHit, 3>& clone_hits() { return tavrin_character().hits; }
-constexpr double kWalkSpeed = 16;
 
 Fighter* fighter_of(eng::World& w, Side s) {
     return static_cast<Fighter*>(w.first(w.type(side_names(s).parent)));
@@ -173,9 +173,9 @@ void Clone::on_step() {
     anim_check(*this);
     attack();
     if (const Fighter* opp = opponent()) xscale = eng::sign(opp->x - x + 0.1);
-    if (eq(combo, 0)) movement(kWalkSpeed);
+    if (eq(combo, 0)) movement(kComputerWalkSpeed);
     mover();
-    gravity(2);
+    gravity(kGravity);
     // Walking, idle and air poses: the fighter's rules without stagger and knock-down.
     if (!eq(xspeed, 0) && eq(ground, 1) && eq(combo, 0) && eq(can_att, 1)) {
         anim_numbs(*this, 4, 9, 0.4);

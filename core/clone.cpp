@@ -93,7 +93,7 @@ void Clone::swing(int pace) {
     if (k < 1 || k > 3) return;
     const ComboHit& hit = clone_hits()[static_cast<size_t>(k - 1)];
     timer[kComboResetTimer] = hit.duration;
-    timer[kAttackReadyTimer] = hit.duration / 1.8;
+    timer[kAttackReadyTimer] = hit.duration / kComputerReadyDivisor;
     for (const auto& s : hit.sounds) w.sound().play(w.assets().sound(s));
 }
 

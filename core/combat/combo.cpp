@@ -38,7 +38,7 @@ void player_attack(Fighter& f) {
     if (!eng::eq(f.ground, 1) || !eng::eq(f.control, 1) || !eng::eq(f.can_att, 1) || !eng::eq(f.hurt, 0)) return;
     if (!f.world().input().pressed(eng::kKeyZ) || !eng::lt(f.combo, f.max_combo)) return;
     const auto& h = f.ch.hits;
-    start_swing(f, {h[0].duration, h[1].duration, h[2].duration}, 2);
+    start_swing(f, {h[0].duration, h[1].duration, h[2].duration}, kPlayerReadyDivisor);
 }
 
 // Block 2: the player side's attack function; the computer side paces its swings in its

@@ -38,10 +38,10 @@ void create_record(Fighter& f) {
     f.combo_snd_3 = w.assets().sound(c.combo_snd[2]);
     f.snd = f.snd_jmp = 0;
     // 3. Hit points, chakra, damage, the staged special and the buffer.
-    f.hp = f.max_hp = f.hp_damage = 100000;
-    f.cha = f.max_cha = f.cha_damage = 10000;
+    f.hp = f.max_hp = f.hp_damage = kMaxHp;
+    f.cha = f.max_cha = f.cha_damage = kMaxChakra;
     f.dropHealth = f.dropChakra = 0;
-    f.damage = 1000;
+    f.damage = kHitDamage;
     f.special_damage = f.special_true = f.cam_shake = 0;
     f.special.clear();
     // 4. Start and phase flags, the tint globals, the clone.
@@ -57,7 +57,7 @@ void create_record(Fighter& f) {
     f.xspeed = f.yspeed = f.ground = f.dash = f.block = 0;
     f.can_att = f.can_hurt = 1;
     f.fall = f.standup = 0;
-    f.max_combo = 3;
+    f.max_combo = kMaxCombo;
     f.chakra_charge = 0;
     // 6. Animation, stagger and combo.
     anim_init(f);

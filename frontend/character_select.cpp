@@ -50,7 +50,7 @@ const ListSpec kPlayerList{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click_p = -4, m.time_p = 5, m.current_p = 0;
+            m.click_p = kTouchIdle, m.time_p = kHoldSteps, m.current_p = 0;
             m.size_p = kPortraitSpacing;
             m.visible_distance_p = 370;
             m.items_p = frames_of("spr_character_select_button");
@@ -64,7 +64,7 @@ const ListSpec kPlayerStrip{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click_p = -4, m.time_p = 5, m.current_p = 0;
+            m.click_p = kTouchIdle, m.time_p = kHoldSteps, m.current_p = 0;
             m.size_p = kPreviewSpacing;
             m.visible_distance_drowner_p = 100;
             m.items_p = frames_of("spr_menu_characters_right");
@@ -81,7 +81,7 @@ const ListSpec kEnemyList{
     .setup =
         [](ListController& c) {
             auto& m = M();
-            m.click_e = -4, m.time_e = 5;
+            m.click_e = kTouchIdle, m.time_e = kHoldSteps;
             c.current = 0;
             m.size_e = kPortraitSpacing;
             m.visible_distance_e = 370;
@@ -99,7 +99,7 @@ const ListSpec kEnemyStrip{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click_e = -4, m.time_e = 5, m.current_e = 0;
+            m.click_e = kTouchIdle, m.time_e = kHoldSteps, m.current_e = 0;
             m.size_e = kPreviewSpacing;
             m.visible_distance_drowner_e = 100;
             m.items_e = frames_of("spr_menu_characters_right");
@@ -116,7 +116,7 @@ const ListSpec kBackButtonList{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click = -4, m.time = 5, m.current = 0;
+            m.click = kTouchIdle, m.time = kHoldSteps, m.current = 0;
             m.items = frames_of("spr_back_button");
             character_select_menu_button_create();
         },

@@ -23,7 +23,7 @@ const ListSpec kMainMenu{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click = -4, m.time = 5, m.visible_distance = 120, m.size = 70, m.current = 0;
+            m.click = kTouchIdle, m.time = kHoldSteps, m.visible_distance = 120, m.size = 70, m.current = 0;
             // There is no exit item on iOS.
             m.items = eng::world().platform() == eng::PlatformType::ios ? 1 : frames_of("spr_main_menu_button");
             main_menu_button_create();

@@ -46,7 +46,7 @@ ListValues menu_values(ListController&) {
 
 void back_button_values() {
     auto& m = M();
-    m.click = -4, m.time = 5, m.current = 0;
+    m.click = kTouchIdle, m.time = kHoldSteps, m.current = 0;
     m.items = frames_of("spr_back_button");
 }
 

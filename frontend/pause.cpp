@@ -96,7 +96,7 @@ const ListSpec kPauseMenu{
     .setup =
         [](ListController& c) {
             auto& m = M();
-            m.click = -4, m.time = 5, m.visible_distance = 120, m.size = 70, m.current = 0;
+            m.click = kTouchIdle, m.time = kHoldSteps, m.visible_distance = 120, m.size = 70, m.current = 0;
             m.items = frames_of("spr_pause_menu_button");
             c.previous = 0;
             pause_menu_button_create();

@@ -27,7 +27,7 @@ const ListSpec kCarousel{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click = -4, m.time = 5;
+            m.click = kTouchIdle, m.time = kHoldSteps;
             m.visible_distance = 1100, m.size = kStageSpacing;
             m.current = eng::world().random().real(6);
             m.items = frames_of("spr_select_stage_button");
@@ -44,7 +44,7 @@ const ListSpec kBackButtonHolder{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click = -4, m.time = 5;
+            m.click = kTouchIdle, m.time = kHoldSteps;
             m.itemsm = frames_of("spr_back_button");
             select_stage_menu_button_create();
         },

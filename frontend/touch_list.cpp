@@ -60,7 +60,7 @@ void ListController::on_global_release() {
     timer[kHoldTimer] = -1;
     if (spec_.reduced) return;
     ListValues v = values();
-    if (eng::eq(*v.click, 0)) *v.click = -4;
+    if (eng::eq(*v.click, 0)) *v.click = kTouchIdle;
     // Positive when the finger moved up (left on a horizontal list) in the last step.
     const double moved = previous - raw();
     if (std::fabs(moved) > kFlingThreshold) {
@@ -87,7 +87,7 @@ void ListController::on_end_step() {
     // The list follows the finger: moving it down (or right) lowers the position.
     if (eng::eq(*v.click, 0)) cur = click_id - (raw() - click_pos) / *v.size;
     cur = eng::clamp(cur, 0, *v.items - 1);
-    if (eng::eq(*v.click, -4) && eng::eq(swipe_shift, 0)) {
+    if (eng::eq(*v.click, kTouchIdle) && eng::eq(swipe_shift, 0)) {
         // Ties snap upwards.
         const double nearest = std::floor(cur + 0.5);
         if (eng::eq(cur, nearest))

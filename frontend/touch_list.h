@@ -18,7 +18,7 @@ namespace game::frontend {
 
 // Where a list keeps the values its buttons read.
 struct ListValues {
-    double* click = nullptr;    // touch state: -4 idle, 1 pressed, 0 dragging
+    double* click = nullptr;    // touch state: kTouchIdle, 1 pressed, 0 dragging
     double* time = nullptr;     // hold time
     double* size = nullptr;     // pitch in px per item (unused by the reduced form)
     double* current = nullptr;  // position

@@ -169,12 +169,11 @@ private:
 
     // A person watches the chakra bar: most of the time a special it can pay for, now and
     // then any of the four.
-    static constexpr double kCost[5] = {0, 3000, 3000, 4000, 9000};
-    static bool can_pay(const game::Fighter& me) { return me.cha >= kCost[1]; }
+    static bool can_pay(const game::Fighter& me) { return me.cha >= game::kSpecialCost[1]; }
     int choose_special(const game::Fighter& me) {
         int n = pick(1, 4);
         if (chance(0.8))
-            while (n > 1 && me.cha < kCost[n]) --n;
+            while (n > 1 && me.cha < game::kSpecialCost[n]) --n;
         return n;
     }
 

@@ -1,5 +1,6 @@
 // The pose and state blocks of the fighter Step, shared by both sides.
 #include "core/anim.h"
+#include "core/combat/specials.h"
 #include "core/frame.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -16,13 +17,6 @@ namespace {
 
 using eng::on;
 bool off(double flag) { return eq(flag, 0); }
-
-// Creates an effect of this side's kind at (x, y) unless one exists.
-void create_once(Fighter& f, const std::string& kind, double x, double y) {
-    eng::World& w = f.world();
-    const eng::TypeId t = w.type(f.own_type(kind));
-    if (!w.exists(t)) w.create(t, x, y);
-}
 
 // Free to take a walking, idle or airborne pose: not staggered, knocked down or swinging.
 bool free_pose(const Fighter& f) { return off(f.hurt) && off(f.fall) && off(f.combo) && on(f.can_att); }
@@ -64,13 +58,13 @@ void block_facing(Fighter& f) {
 
 void block_walk(Fighter& f) {
     if (f.is_player() && on(f.dash)) {
-        create_once(f, f.ch.dash_trail, f.x + f.ch.dash_trail_ahead * f.facing(), f.y + 20);
+        make_effect_once(f, f.ch.dash_trail, f.x + f.ch.dash_trail_ahead * f.facing(), f.y + 20);
         anim_numbs(f, f.ch.walk);
         // Faces the way it moves until the facing block turns it back next step.
         f.set_facing(-f.facing());
         step_sound(f);
     } else if (!eq(f.xspeed, 0) && on(f.ground) && free_pose(f)) {
-        create_once(f, f.ch.walk_trail, f.x + f.ch.walk_trail_ahead * f.facing(), f.y + 20);
+        make_effect_once(f, f.ch.walk_trail, f.x + f.ch.walk_trail_ahead * f.facing(), f.y + 20);
         anim_numbs(f, f.ch.walk);
         step_sound(f);
     }
@@ -107,8 +101,8 @@ void block_charge(Fighter& f) {
     if (!on(f.chakra_charge)) return;
     anim_numbs(f, f.ch.charge);
     const double ax = f.x + f.ch.aura_offset * f.facing(), ay = f.y - 15;
-    create_once(f, "chakra_charge_back", ax, ay);
-    create_once(f, "chakra_charge_front", ax, ay);
+    make_effect_once(f, "chakra_charge_back", ax, ay);
+    make_effect_once(f, "chakra_charge_front", ax, ay);
     f.play_once("snd_chakra_charge");
     if (!f.ch.charge_voice.empty() && !f.playing(f.ch.charge_voice) && off(f.snd)) {
         f.play(f.ch.charge_voice);
@@ -182,7 +176,7 @@ void block_victory(Fighter& f) {
         if (f.ch.victory_hold_clears_special || (!f.is_player() && f.ch.ai_victory_hold_clears_special))
             f.special_true = f.cam_shake = 0;
         if (!f.ch.victory_effect.empty())
-            create_once(f, f.ch.victory_effect, f.x + f.ch.victory_effect_ahead * f.facing(),
+            make_effect_once(f, f.ch.victory_effect, f.x + f.ch.victory_effect_ahead * f.facing(),
                         f.y - f.ch.victory_effect_up);
     }
 }

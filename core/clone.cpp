@@ -5,6 +5,7 @@
 #include "core/anim.h"
 #include "core/character.h"
 #include "core/combat/combo.h"
+#include "core/combat/specials.h"
 #include "core/movement.h"
 #include "core/timers.h"
 #include "engine/colors.h"
@@ -21,10 +22,6 @@ using eng::eq;
 // The clone's moves are tavrin's: its three hits (frames, hitbox, lunge, durations and
 // sounds) and the computer's walk.
 const std::array<ComboHit, 3>& clone_hits() { return tavrin_character().hits; }
-
-Fighter* fighter_of(eng::World& w, Side s) {
-    return static_cast<Fighter*>(w.first(w.type(side_names(s).parent)));
-}
 
 // The clones' one-shot effects: the run dust behind a walking clone (mirrored like the
 // clone) and the puff a clone leaves when it vanishes (unmirrored).
@@ -60,8 +57,8 @@ private:
 
 }  // namespace
 
-Fighter* Clone::own_fighter() const { return fighter_of(world(), side); }
-Fighter* Clone::opponent() const { return fighter_of(world(), other(side)); }
+Fighter* Clone::own_fighter() const { return side_fighter(world(), side); }
+Fighter* Clone::opponent() const { return side_fighter(world(), other(side)); }
 
 void Clone::on_create() {
     sprite = world().assets().sprite("spr_" + sprite_key);

@@ -397,8 +397,7 @@ void breath_end(Fighter& f, const BreathMove& b) {
     end_special(f, {"special_1_2"});
 }
 
-Fighter* side_fighter(Side s) {
-    eng::World& w = eng::world();
+Fighter* side_fighter(eng::World& w, Side s) {
     return static_cast<Fighter*>(w.first(w.type(side_names(s).parent)));
 }
 

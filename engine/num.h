@@ -7,6 +7,7 @@
 // their whole-frame tests.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace eng {
 
@@ -27,6 +28,6 @@ inline double clamp(double v, double lo, double hi) { return std::min(std::max(v
 // Nearest whole number, halves away from zero.
 inline double round_half_away(double v) { return std::round(v); }
 // Degrees to radians.
-inline double deg2rad(double d) { return d * 3.14159265358979323846 / 180.0; }
+inline double deg2rad(double d) { return d * std::numbers::pi / 180.0; }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // The pose and state blocks of the fighter Step, shared by both sides.
 #include "core/anim.h"
 #include "core/combat/specials.h"
+#include "core/combat/start_flags.h"
 #include "core/frame.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -116,8 +117,7 @@ void block_charge_cancel(Fighter& f) {
     bool cancel = gt(f.hurt, 0) || on(f.fall) || (opp && on(opp->special_true)) || gt(f.combo, 0) ||
                   on(f.special_true);
     if (!f.is_player()) {
-        cancel = cancel || on(f.special_1) || on(f.special_2) || on(f.special_3) || on(f.special_4) ||
-                 off(f.ground) || eq(f.cha, f.max_cha);
+        cancel = cancel || any_start_flag(f) || off(f.ground) || eq(f.cha, f.max_cha);
     }
     if (cancel) f.chakra_charge = 0;
 }

@@ -2,6 +2,7 @@
 // keys, the collision events and Draw.
 #include "core/anim.h"
 #include "core/combat/hooks.h"
+#include "core/combat/start_flags.h"
 #include "core/frame.h"
 #include "core/movement.h"
 #include "core/timers.h"
@@ -84,8 +85,7 @@ void clamp_record(Fighter& f) {
 }
 
 void fighter_timer(Fighter& f, int index) {
-    const bool any_special = eng::eq(f.special_1, 1) || eng::eq(f.special_2, 1) || eng::eq(f.special_3, 1) ||
-                             eng::eq(f.special_4, 1);
+    const bool any_special = any_start_flag(f);
     switch (index) {
         case kComboResetTimer:
             f.combo = 0;

@@ -3,18 +3,13 @@
 
 #include "ai/ai.h"
 #include "core/combat/hooks.h"
+#include "core/combat/start_flags.h"
 #include "core/fighter.h"
 #include "core/movement.h"
 #include "core/timers.h"
 #include "engine/keys.h"
 
 namespace game {
-
-namespace {
-bool any_start_flag(const Fighter& f) {
-    return eng::eq(f.special_1, 1) || eng::eq(f.special_2, 1) || eng::eq(f.special_3, 1) || eng::eq(f.special_4, 1);
-}
-}  // namespace
 
 void start_swing(Fighter& f, const std::array<double, 3>& durations, double ready_divisor) {
     f.can_att = 0;

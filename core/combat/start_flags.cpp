@@ -41,6 +41,10 @@ bool start_waits(Fighter& f, bool taking_control_only) {
 
 }  // namespace
 
+bool any_start_flag(const Fighter& f) {
+    return on(f.special_1) || on(f.special_2) || on(f.special_3) || on(f.special_4);
+}
+
 int start_flag_number(const std::string& name) {
     if (name.size() != 9 || name.rfind("special_", 0) != 0) return 0;
     const char c = name[8];

@@ -56,13 +56,13 @@ const ListSpec kBackButtonHolder{
     .back_key = [] { go_to("rm_character_select"); },
 };
 
-// Enters the stage afresh. A fighter whose types are not built yet cannot fight: the game
-// says so and goes back to character select instead.
+// Enters the stage afresh. A side with no character (none is chosen when the game starts
+// in this room) cannot fight: the game says so and goes back to character select instead.
 void enter_stage(int index) {
     auto& w = eng::world();
     for (const auto& key : {G().player_character, G().enemy_character}) {
         if (!character_ready(w, key)) {
-            std::cerr << "fighter: character '" << key << "' is not available yet; back to character select\n";
+            std::cerr << "fighter: no character '" << key << "' to fight with; back to character select\n";
             go_to("rm_character_select");
             return;
         }

@@ -59,10 +59,11 @@ void GameController::on_step() {
     if (!p.player && !p.enemy) {
         const std::string& pk = G().player_character;
         const std::string& ek = G().enemy_character;
-        // A key whose fighter types are not built cannot be fought: back to the choice.
+        // A stage entered with a side that has no character (none chosen, or a key of no
+        // fighter) holds no fight: back to the choice.
         if (!character_ready(w, pk) || !character_ready(w, ek)) {
-            std::cerr << "fighter: no fighter types for \"" << (character_ready(w, pk) ? ek : pk)
-                      << "\"; back to character select\n";
+            std::cerr << "fighter: no character '" << (character_ready(w, pk) ? ek : pk)
+                      << "' to fight with; back to character select\n";
             w.goto_room(w.room("rm_character_select"));
             return;
         }

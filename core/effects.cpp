@@ -112,7 +112,7 @@ public:
         if (!spec_.brings_clone) return;
         const Fighter* f = fighter();
         // The fighter's clone text is read now, not when the puff was made.
-        if (f && !f->clone.empty()) world().create(clone_type_name(f->clone), x, y + 10);
+        if (f && !f->clone.empty()) world().create(f->clone, x, y + 10);
     }
 
     void on_draw() override {

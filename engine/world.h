@@ -181,7 +181,6 @@ public:
     int window_h() const { return window_h_; }
     PlatformType platform() const { return platform_; }
     void set_platform(PlatformType p) { platform_ = p, ads_.set_platform(p); }
-    void keep_awake() {}
     // Display pixels of a touch to room coordinates through view 0 (or the whole room).
     double room_x_of(double display_x) const;
     double room_y_of(double display_y) const;

@@ -17,8 +17,9 @@ inline constexpr int kAttackPaceTimer = 9;    // computer side: the next swing w
 inline constexpr int kDecisionPaceTimer = 10; // computer side: the next movement decision waits on it
 inline constexpr int kCooldownTimer = 11;     // computer side: guard and special cooldown (only read)
 
-// A side's HUD-drop object: 15 steps after a loss its delayed bar may start falling.
+// A side's HUD-drop object: kHudDropDelay steps after a loss its delayed bar may start falling.
 inline constexpr int kHealthDropTimer = 0;
 inline constexpr int kChakraDropTimer = 1;
+inline constexpr double kHudDropDelay = 15;
 
 }  // namespace game

@@ -12,11 +12,11 @@ namespace game {
 
 namespace {
 
-// Every loss of hit points holds the delayed bar for 15 steps.
+// Every loss of hit points holds the delayed bar for kHudDropDelay steps.
 void lose_hp(Fighter& v, double amount) {
     eng::World& w = v.world();
     v.hp -= amount;
-    if (eng::Instance* hud = w.first(w.type(side_names(v.side).hud_drop))) hud->timer[kHealthDropTimer] = 15;
+    if (eng::Instance* hud = w.first(w.type(side_names(v.side).hud_drop))) hud->timer[kHealthDropTimer] = kHudDropDelay;
     v.dropHealth = 0;
 }
 
@@ -53,8 +53,8 @@ void special_hit(Fighter& v, const Hitbox&) {
     lose_hp(v, a ? a->special_damage : 0);
     v.hurt = 3;
     v.xspeed = 0;
-    v.timer[kHurtResetTimer] = 20;
-    v.timer[kHitImmunityTimer] = 20.0 / 3;
+    v.timer[kHurtResetTimer] = kStaggerSteps;
+    v.timer[kHitImmunityTimer] = kImmunitySteps;
     v.depth = -4;
 }
 
@@ -71,8 +71,8 @@ void fall_hit(Fighter& v, const Hitbox& h) {
     play_one_of(v, v.ch.knockdown_voices);
     knockback(v, h);
     v.fall = 1;
-    v.timer[kComboResetTimer] = 17;
-    v.timer[kStandUpTimer] = 40;
+    v.timer[kComboResetTimer] = kKnockdownComboSteps;
+    v.timer[kStandUpTimer] = kLyingSteps;
     v.depth = -4;
 }
 
@@ -101,8 +101,8 @@ void normal_hit(Fighter& v, const Hitbox& h) {
         v.can_hurt = 0;
         v.hurt += 1;
         v.xspeed = 0;
-        v.timer[kHurtResetTimer] = 20;
-        v.timer[kHitImmunityTimer] = 20.0 / 3;
+        v.timer[kHurtResetTimer] = kStaggerSteps;
+        v.timer[kHitImmunityTimer] = kImmunitySteps;
         v.world().sound().play(impact_sound(*a, v.hurt));
     }
     // 3. Knock-down at the last stagger (some computer fighters even while guarding).
@@ -110,8 +110,8 @@ void normal_hit(Fighter& v, const Hitbox& h) {
     if (eng::eq(v.hurt, a->max_combo) && !(guard_counts && guarding)) {
         knockback(v, h);
         v.fall = 1;
-        v.timer[kComboResetTimer] = 17;
-        v.timer[kStandUpTimer] = 40;
+        v.timer[kComboResetTimer] = kKnockdownComboSteps;
+        v.timer[kStandUpTimer] = kLyingSteps;
     }
     // 4. Knock-out flight.
     if (eng::le(v.hp, 0) && eng::eq(G().training, 0)) {
@@ -124,7 +124,7 @@ void normal_hit(Fighter& v, const Hitbox& h) {
         v.ypawer = 10;
         defeat(v);
         v.fall = 1;
-        v.timer[kComboResetTimer] = 17;
+        v.timer[kComboResetTimer] = kKnockdownComboSteps;
     }
 }
 

@@ -153,7 +153,7 @@ void special_timer(Fighter& f, int index) {
 void pay_special(Fighter& f, int n, double cost) {
     eng::World& w = f.world();
     f.cha -= cost;
-    if (eng::Instance* hud = w.first(w.type(side_names(f.side).hud_drop))) hud->timer[kChakraDropTimer] = 15;
+    if (eng::Instance* hud = w.first(w.type(side_names(f.side).hud_drop))) hud->timer[kChakraDropTimer] = kHudDropDelay;
     f.dropChakra = 0;
     f.timer[kInputClearTimer] = 30;
     flag(f, "special_" + std::to_string(n)) = 1;

@@ -141,8 +141,8 @@ void special_4_2(Fighter& f) {
     f.ypawer = 0;
     defeat(f);
     f.fall = 1;
-    f.timer[kComboResetTimer] = 17;
-    f.timer[kStandUpTimer] = 40;
+    f.timer[kComboResetTimer] = kKnockdownComboSteps;
+    f.timer[kStandUpTimer] = kLyingSteps;
     if (f.is_player()) f.can_att = 1;
     f.snd = 0;
     if (o) make_effect(f, "tavrin_vorsa", o->x, o->y);

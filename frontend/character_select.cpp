@@ -16,7 +16,6 @@ namespace game::frontend {
 
 namespace {
 
-
 bool player_side_active() { return G().player_character.empty(); }
 bool enemy_side_active() { return !G().player_character.empty() && G().enemy_character.empty(); }
 

@@ -87,7 +87,7 @@ void RightsNotice::on_draw() {
     auto& w = world();
     for (int s = 0; s < 2; ++s) {
         if (text[s].empty()) continue;
-        draw_text_ol(text_x[s], text_y, text[s], eng::kWhite, kTextGrey);
+        draw_text_ol(text_x[s], text_y, text[s], eng::kWhite, eng::kGrey);
         if (text_x[s] < 0) {
             // Its first character moves to the end of the other slot; the rest keeps its
             // place on screen and goes on moving.

@@ -82,7 +82,7 @@ const ListSpec kCredits{
             for (size_t i = 0; i < lines.size(); ++i) {
                 if (lines[i].empty()) continue;
                 draw_text_ol(w.room_width() / 2 - 200, w.room_height() / 2 - 100 + 50.0 * static_cast<double>(i), lines[i],
-                             eng::kWhite, kTextGrey);
+                             eng::kWhite, eng::kGrey);
             }
         },
     .back_key = [] { go_to("rm_main_menu"); },
@@ -109,7 +109,7 @@ public:
         const auto lines = move_list_lines(G().player_character);
         for (size_t i = 0; i < lines.size(); ++i)
             draw_text_ol(w.room_width() / 2, w.room_height() / 2 - 100 + 50.0 * static_cast<double>(i), lines[i],
-                         eng::kWhite, kTextGrey);
+                         eng::kWhite, eng::kGrey);
     }
 };
 

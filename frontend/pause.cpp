@@ -12,7 +12,6 @@ namespace game::frontend {
 
 namespace {
 
-
 PauseController* controller() {
     auto& w = eng::world();
     return static_cast<PauseController*>(w.first(w.type("pause")));

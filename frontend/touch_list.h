@@ -11,7 +11,6 @@
 // whose hold timer does nothing, so a press never turns into a drag there.
 #include <string>
 
-#include "engine/colors.h"
 #include "engine/instance.h"
 
 namespace game::frontend {
@@ -144,7 +143,5 @@ void create_buttons(const std::string& type, int count, double x, double y);
 // Draws outlined text in the current alignment: the outline colour at the four 1 px
 // neighbours, then the colour itself, which stays the drawing colour afterwards.
 void draw_text_ol(double x, double y, const std::string& text, int colour, int outline);
-
-inline constexpr int kTextGrey = 8421504;
 
 }  // namespace game::frontend

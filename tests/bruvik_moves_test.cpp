@@ -18,8 +18,6 @@ using bruvik_test::BruvikFight;
 using game::Fighter;
 using game::Side;
 
-constexpr int kGrey = 8421504;
-
 struct SpecialRun {
     int steps = 0;              // steps after the payment until nothing of it is staged
     double peak_alpha = 0;      // strongest tint seen
@@ -82,9 +80,9 @@ TEST(BruvikSpecials, EachFromPaymentToTheEndOnBothSides) {
             Fighter& a = d.side(s);
             Fighter& v = d.side(game::other(s));
             v.control = 1;
-            d.g().color = kGrey;
+            d.g().color = eng::kGrey;
             d.start_special(s, c.special);
-            const SpecialRun r = run_to_end(d, s, kGrey);
+            const SpecialRun r = run_to_end(d, s, eng::kGrey);
             EXPECT_EQ(r.steps, c.steps);
             EXPECT_DOUBLE_EQ(100000 - v.hp, c.hp_lost);
             EXPECT_EQ(v.fall, 1) << "the last phase fells the victim";

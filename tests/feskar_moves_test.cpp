@@ -20,7 +20,6 @@ using game::Fighter;
 using game::Side;
 
 constexpr int kPurple = 8388736;
-constexpr int kGrey = 8421504;
 
 using Seen = testing_support::SpecialRun;
 
@@ -62,7 +61,7 @@ TEST(FeskarSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         Fighter& a = d.side(c.side);
         Fighter& v = d.side(game::other(c.side));
         v.control = 1;
-        d.g().color = kGrey;
+        d.g().color = eng::kGrey;
         const double cha = a.cha;
         d.start_special_in_place(c.side, c.special);
         EXPECT_DOUBLE_EQ(a.cha, cha - game::kSpecialCost[c.special]);
@@ -84,7 +83,7 @@ TEST(FeskarSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         }
         EXPECT_EQ(seen.shook, c.special == 4);
         EXPECT_EQ(d.effects(c.side), 0);
-        EXPECT_EQ(d.g().color, c.special == 1 ? kGrey : 0) << "the snakes leave the dimming alone";
+        EXPECT_EQ(d.g().color, c.special == 1 ? eng::kGrey : 0) << "the snakes leave the dimming alone";
     }
 }
 

@@ -92,13 +92,13 @@ TEST(FrontendNotice, OutlinedTextDrawsTheOutlineAtFourNeighboursThenTheText) {
     GameWorld g(menu_room("rm_credits"));
     TextRecorder rec;
     g.w().draw().set_renderer(&rec);
-    game::frontend::draw_text_ol(100, 50, "Hi", eng::kWhite, game::frontend::kTextGrey);
+    game::frontend::draw_text_ol(100, 50, "Hi", eng::kWhite, eng::kGrey);
     ASSERT_EQ(rec.calls.size(), 5u);
     const double expect[5][2] = {{99, 50}, {101, 50}, {100, 49}, {100, 51}, {100, 50}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(rec.calls[i].x, expect[i][0]);
         EXPECT_DOUBLE_EQ(rec.calls[i].y, expect[i][1]);
-        EXPECT_EQ(rec.calls[i].color, i < 4 ? game::frontend::kTextGrey : eng::kWhite);
+        EXPECT_EQ(rec.calls[i].color, i < 4 ? eng::kGrey : eng::kWhite);
     }
     EXPECT_EQ(g.w().draw().color(), eng::kWhite);
     // The credits page: three lines of outlined text (the fourth is empty).

@@ -18,7 +18,6 @@ using game::Fighter;
 using game::Side;
 using jeskel_test::JeskelFight;
 
-
 struct Seen : testing_support::SpecialRun {
     double highest_tint = 0;  // the highest full-room tint
 };

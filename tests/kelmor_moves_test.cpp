@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/combat/hooks.h"
+#include "engine/colors.h"
 #include "engine/keys.h"
 #include "game/globals.h"
 #include "tests/kelmor_support.h"
@@ -15,9 +16,6 @@ namespace {
 
 using game::Side;
 using kelmor_test::Duel;
-
-constexpr int kBlue = 16711680;
-constexpr int kRed = 255;
 
 using Seen = testing_support::SpecialRun;
 
@@ -45,8 +43,8 @@ TEST(KelmorSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         {1, 20, 500, 0, -1, false},
         {2, 20, 5 * 2000, 0, -1, false},
         {2, 110, 6 * 2000, 0, -1, false},  // exactly at the reach: snaps at once, one step at frame 54
-        {3, 20, 35 * 500, 0.1, kRed, false},
-        {4, 20, 2000, 0.1, kBlue, true},
+        {3, 20, 35 * 500, 0.1, eng::kRed, false},
+        {4, 20, 2000, 0.1, eng::kBlue, true},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {
@@ -85,10 +83,10 @@ TEST(KelmorSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
 TEST(KelmorSpecials, BreathLeavesTheDimmingAsTheLastSpecialSetIt) {
     Duel d;
     d.place_enemy_ahead(20);
-    d.g().color = 8421504;
+    d.g().color = eng::kGrey;
     d.start_special(Side::player, 1);
     run_out(d, Side::player);
-    EXPECT_EQ(d.g().color, 8421504);
+    EXPECT_EQ(d.g().color, eng::kGrey);
 }
 
 TEST(KelmorSpecials, RushFromAfarRunsThenSnapsAndStrikes) {
@@ -146,7 +144,7 @@ TEST(KelmorSpecials, BeastSinksHoversAndLeavesAndTheLightEndsTheSpecial) {
     while (d.exists("player_kelmor_light")) {
         EXPECT_EQ(a.special_true, 1);
         EXPECT_NEAR(d.g().special_alpha, 0.1, 1e-9);
-        EXPECT_EQ(d.g().special_color, kBlue);
+        EXPECT_EQ(d.g().special_color, eng::kBlue);
         EXPECT_EQ(v.control, 0);
         d.step();
     }

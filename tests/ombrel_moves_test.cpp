@@ -4,6 +4,7 @@
 // rush held off the ground past its timer that must still end.
 #include <gtest/gtest.h>
 
+#include "engine/colors.h"
 #include "engine/keys.h"
 #include "game/globals.h"
 #include "tests/ombrel_support.h"
@@ -15,7 +16,6 @@ using game::Side;
 using ombrel_test::OmbrelFight;
 
 constexpr int kMagenta = 16711935;
-constexpr int kBlue = 16711680;
 
 struct MoveRun {
     int steps = 0;
@@ -57,7 +57,7 @@ TEST(OmbrelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         d.place_enemy_ahead(10);
         game::Fighter& a = d.side(c.side);
         game::Fighter& v = d.side(game::other(c.side));
-        EXPECT_EQ(d.g().special_color, kBlue);
+        EXPECT_EQ(d.g().special_color, eng::kBlue);
         a.hp = a.hp_damage = 50000;
         d.start_special(c.side, c.special);
         EXPECT_EQ(a.cha, 10000 - game::kSpecialCost[c.special]);

@@ -21,8 +21,6 @@ namespace {
 
 using eng::eq;
 
-constexpr int kRed = 255;
-
 // ---------------------------------------------------------------- special 1, the dog ambush
 
 // Unlike the other starts it leaves the dimming colour as it is.
@@ -149,7 +147,7 @@ void special_3_2(Fighter& f) {
 void special_4_start(Fighter& f) {
     start_settings(f, 2000, eng::kBlack);
     f.special_true = 1;
-    G().special_color = kRed;
+    G().special_color = eng::kRed;
     anim_numbs(f, 60, 62, 0.5);
     f.play_once("snd_bruvik_yelvor_1");
     if (!at_frame(f, 62)) return;
@@ -157,7 +155,7 @@ void special_4_start(Fighter& f) {
     flag(f, "special_4_1_k") = 1;
     f.xspeed = 0;
     f.timer[kSpecialPhaseTimer] = 15;
-    raise_tint(kRed, 0.1, 0.3);
+    raise_tint(eng::kRed, 0.1, 0.3);
 }
 
 void special_4_1(Fighter& f) {

@@ -21,7 +21,6 @@ namespace {
 
 using eng::eq;
 
-
 using eng::on;
 
 // What every step of a start phase sets: the fighter held and staged, the buffer empty,

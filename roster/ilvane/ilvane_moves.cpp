@@ -23,8 +23,6 @@ namespace {
 using eng::eq;
 using eng::lt;
 
-constexpr int kGrey = 8421504;
-
 using eng::on;
 
 // The closing throw of specials 3 and 4: the impact sound when the opponent stands at its
@@ -126,7 +124,7 @@ void special_3_2(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the paper dance
 
 void special_4_start(Fighter& f) {
-    start_settings(f, 0, kGrey);
+    start_settings(f, 0, eng::kGrey);
     f.special_true = 1;
     f.cam_shake = 1;
     anim_numbs(f, 61, 65, 0.5);

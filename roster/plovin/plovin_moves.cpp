@@ -17,7 +17,6 @@ namespace {
 
 using eng::eq;
 
-constexpr int kGrey = 8421504;
 
 
 // The blade sound of the bind and the gathering, unless it or the thunder already sounds.
@@ -27,7 +26,7 @@ void blade_sound(Fighter& f) {
 
 // The start of specials 1, 3 and 4: held, staged and dimmed in grey.
 void staged_start(Fighter& f, double special_damage) {
-    start_settings(f, special_damage, kGrey);
+    start_settings(f, special_damage, eng::kGrey);
     f.special_true = 1;
 }
 

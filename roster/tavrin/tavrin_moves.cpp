@@ -19,7 +19,6 @@ namespace {
 
 using eng::eq;
 
-
 // Two smokes behind the fighter, as special 4 makes them; they bring no clone.
 void smokes_behind(Fighter& f) {
     make_effect(f, "smoke", f.x - 10 * f.facing(), f.y - 10);

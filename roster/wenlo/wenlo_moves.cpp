@@ -11,6 +11,7 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/wenlo/wenlo.h"
@@ -20,8 +21,6 @@ namespace game {
 namespace {
 
 using eng::eq;
-
-constexpr int kGrey = 8421504;
 
 using eng::on;
 
@@ -45,7 +44,7 @@ constexpr Start kStarts[5] = {
 };
 
 void start_block(Fighter& f, const Start& s) {
-    start_settings(f, s.special_damage, kGrey);
+    start_settings(f, s.special_damage, eng::kGrey);
     f.special_true = 1;
     anim_numbs(f, s.first, s.last, 0.5);
     f.play_once("snd_wenlo_urvan");

@@ -22,8 +22,6 @@ namespace {
 
 using eng::eq;
 
-constexpr int kGrey = 8421504;
-
 // What every step of a start phase sets: the fighter held and staged, the buffer empty,
 // the move's damage and the dimming colour.
 void staged(Fighter& f, double special_damage, int dim_colour) {
@@ -138,7 +136,7 @@ void special_3_2(Fighter& f) {
 
 // A gathering behind the caster in every step, with no test for an existing one.
 void special_4_start(Fighter& f) {
-    staged(f, 1000, kGrey);
+    staged(f, 1000, eng::kGrey);
     anim_numbs(f, 35, 38, 0.5);
     f.play_once("snd_yoreth_morvath_1");
     make_effect(f, "yoreth_morvath", f.x - f.facing(), f.y);

@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 
-
 // A short effect that plays frames 0..last at 0.5 and removes itself on its last frame.
 EffectSpec burst(const char* kind, double last, bool additive, double depth) {
     EffectSpec e;

@@ -24,7 +24,6 @@ namespace {
 using eng::eq;
 using eng::gt;
 
-constexpr int kBlue = 16711680;
 
 
 // Keeps one frame on screen while the counter runs on at 0.5 past it (it is moved back
@@ -154,7 +153,7 @@ void special_4_start(Fighter& f) {
     start_settings(f, 500, eng::kBlack);
     f.special_true = 1;
     f.cam_shake = 1;
-    G().special_color = kBlue;
+    G().special_color = eng::kBlue;
     G().special_alpha = 0.1;
     anim_numbs(f, 46, 49, 0.5);
     f.play_once("snd_zevrin_galvorn_1");

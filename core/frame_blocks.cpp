@@ -13,10 +13,10 @@ using eng::eq;
 using eng::gt;
 using eng::le;
 using eng::lt;
+using eng::on;
 
 namespace {
 
-using eng::on;
 bool off(double flag) { return eq(flag, 0); }
 
 // Free to take a walking, idle or airborne pose: not staggered, knocked down or swinging.

@@ -15,6 +15,8 @@ namespace game {
 
 namespace {
 
+using eng::on;
+
 struct Pair {
     Fighter* player = nullptr;
     Fighter* enemy = nullptr;
@@ -23,8 +25,6 @@ struct Pair {
 Pair fighters(const eng::World& w) {
     return {static_cast<Fighter*>(w.first(w.type("player_pa"))), static_cast<Fighter*>(w.first(w.type("enemy_pa")))};
 }
-
-using eng::on;
 
 // Knock-out of `loser` while the winner is not in a special.
 void knockout_test(eng::World& w, Fighter& winner, Fighter& loser) {

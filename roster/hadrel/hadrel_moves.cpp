@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 using eng::eq;
-
 using eng::on;
 
 // What every step of a start phase sets: the fighter held and staged, the buffer empty,

@@ -22,7 +22,6 @@ namespace {
 
 using eng::eq;
 using eng::lt;
-
 using eng::on;
 
 // The closing throw of specials 3 and 4: the impact sound when the opponent stands at its

@@ -32,12 +32,11 @@ namespace {
 using eng::eq;
 using eng::le;
 using eng::lt;
+using eng::on;
 
 // Heights of the aerial orb: where it hangs and where it lets go.
 constexpr double kOrbHangY = 375;
 constexpr double kOrbDropY = 432;
-
-using eng::on;
 
 // A hitbox of the fighter's side at (x, y), in the fighter's facing.
 void hit_at(Fighter& f, HitKind kind, double x, double y, double xpawer = 0, double ypawer = 0) {

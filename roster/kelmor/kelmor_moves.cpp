@@ -21,7 +21,6 @@ namespace {
 
 using eng::eq;
 using eng::lt;
-
 using eng::on;
 
 // ---------------------------------------------------------------- special 1, the fire breath

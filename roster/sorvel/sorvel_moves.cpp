@@ -22,7 +22,6 @@ namespace {
 using eng::eq;
 using eng::gt;
 using eng::lt;
-
 using eng::on;
 
 // ---------------------------------------------------------------- the lion glows

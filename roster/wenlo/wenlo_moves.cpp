@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 using eng::eq;
-
 using eng::on;
 
 // ---------------------------------------------------------------- the start blocks

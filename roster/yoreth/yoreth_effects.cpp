@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 using eng::eq;
-
 using eng::on;
 
 // Facing of the effect's fighter as it stands now (the effect's own without a fighter).

@@ -29,9 +29,6 @@ constexpr int kCooldownTimer = 11;
 constexpr double kAttackReadyDivisor = 1.8;
 
 bool on(double flag) { return eq(flag, 1); }
-bool any_start_flag(const Fighter& f) {
-    return on(f.special_1) || on(f.special_2) || on(f.special_3) || on(f.special_4);
-}
 
 const AiProfile& profile_of(const Fighter& f) { return ai_profile(f.ch.key); }
 

@@ -9,6 +9,10 @@
 
 namespace art {
 
+// The pi the figures and effects are drawn with. It is short of std::numbers::pi in its
+// last digits, and the pictures depend on it to the pixel: keep it as it is.
+inline constexpr double kPi = 3.14159265358979;
+
 struct Color {
     uint8_t r = 0, g = 0, b = 0, a = 255;
 };

@@ -11,7 +11,6 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // A body turned back further than this lies on the ground.
 constexpr double kLying = 1.2;
 

@@ -15,7 +15,6 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 const Color kInk = rgb(0x101018);
 
 // The first row of a picture that holds anything, or its height when it is empty.

@@ -9,6 +9,7 @@
 
 #include "art/generate.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "engine/world.h"
 #include "game/game.h"
 #include "platform/backends.h"
@@ -60,7 +61,7 @@ void BM_DrawStageFrame(benchmark::State& state) {
         w.draw().set_blend(eng::Blend::additive);
         for (int e = 0; e < 10; ++e)
             w.draw().sprite(w.assets().sprite(effects[e]), static_cast<double>(frame + e), fs.view_x + 60 + 40 * e,
-                            fs.view_y + 200, 1, 1, 0, 0xFFFFFF, 0.8);
+                            fs.view_y + 200, 1, 1, 0, eng::kWhite, 0.8);
         w.draw().set_blend(eng::Blend::normal);
         r->begin_gui();
         for (const auto& i : w.instances()) i->on_draw_gui();

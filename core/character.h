@@ -136,7 +136,6 @@ struct Character {
 // Type names of the registry.
 std::string fighter_type_name(const std::string& key);     // "tavrin" -> "tavrin"
 std::string ai_fighter_type_name(const std::string& key);  // "tavrin" -> "tavrin_AI"
-std::string clone_type_name(const std::string& clone);     // the `clone` text itself
 std::string fighter_sprite_name(const std::string& key);   // "tavrin" -> "spr_tavrin"
 
 // Defines the two fighter types of a character. The Character must outlive the world.

@@ -5,7 +5,11 @@
 #include "core/anim.h"
 #include "core/character.h"
 #include "core/combat/combo.h"
+#include "core/combat/specials.h"
+#include "core/movement.h"
 #include "core/tavrin/tavrin.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/json.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -17,13 +21,8 @@ namespace {
 using eng::eq;
 
 // The clone's moves are tavrin's: its three hits (frames, hitbox, lunge, durations and
-// sounds) and its walk.
+// sounds) and the computer's walk.
 const std::array<ComboHit, 3>& clone_hits() { return tavrin_character().hits; }
-constexpr double kWalkSpeed = 16;
-
-Fighter* fighter_of(eng::World& w, Side s) {
-    return static_cast<Fighter*>(w.first(w.type(side_names(s).parent)));
-}
 
 // The clones' one-shot effects: the run dust behind a walking clone (mirrored like the
 // clone) and the puff a clone leaves when it vanishes (unmirrored).
@@ -48,7 +47,7 @@ public:
         anim_numbs(*this, 0, last_, speed_);
     }
     void on_draw() override {
-        world().draw().sprite(sprite, drawn_frame(animation_current), x, y, xscale, 1, 0, 0xFFFFFF, 1);
+        world().draw().sprite(sprite, drawn_frame(animation_current), x, y, xscale, 1, 0, eng::kWhite, 1);
     }
 
 private:
@@ -59,8 +58,8 @@ private:
 
 }  // namespace
 
-Fighter* Clone::own_fighter() const { return fighter_of(world(), side); }
-Fighter* Clone::opponent() const { return fighter_of(world(), other(side)); }
+Fighter* Clone::own_fighter() const { return side_fighter(world(), side); }
+Fighter* Clone::opponent() const { return side_fighter(world(), other(side)); }
 
 void Clone::on_create() {
     sprite = world().assets().sprite("spr_" + sprite_key);
@@ -74,10 +73,10 @@ void Clone::on_create() {
 void Clone::on_destroy() { world().create(side_type(side, "clone_smoke"), x, y); }
 
 void Clone::on_timer(int index) {
-    if (index == 0) {
+    if (index == kComboResetTimer) {
         combo = 0;
         xspeed = 0;
-    } else if (index == 1) {
+    } else if (index == kAttackReadyTimer) {
         can_att = 1;
     }
 }
@@ -87,12 +86,12 @@ void Clone::swing(int pace) {
     can_att = 0;
     combo += 1;
     xspeed = 0;
-    timer[9] = w.random().whole(pace);
+    timer[kAttackPaceTimer] = w.random().whole(pace);
     const int k = static_cast<int>(combo + 0.5);
     if (k < 1 || k > 3) return;
     const ComboHit& hit = clone_hits()[static_cast<size_t>(k - 1)];
-    timer[0] = hit.duration;
-    timer[1] = hit.duration / 1.8;
+    timer[kComboResetTimer] = hit.duration;
+    timer[kAttackReadyTimer] = hit.duration / kComputerReadyDivisor;
     for (const auto& s : hit.sounds) w.sound().play(w.assets().sound(s));
 }
 
@@ -103,11 +102,11 @@ void Clone::attack() {
     // Rule A: a swing at the opposing fighter.
     if (opp && eq(ground, 1) && eq(control, 1) && eq(can_att, 1) && eq(hurt, 0) &&
         eng::lt(w.distance(*this, w.type(side_names(other(side)).parent)), 15) && eq(opp->fall, 0) &&
-        eng::lt(timer[9], 20) && opp_free && eng::lt(combo, max_combo))
+        eng::lt(timer[kAttackPaceTimer], 20) && opp_free && eng::lt(combo, max_combo))
         swing(60);
     // Rule B: a swing at an opposing clone.
     if (eng::lt(w.distance(*this, w.type(side_names(other(side)).clone_parent)), 10) && eq(fall, 0) &&
-        eng::lt(timer[9], 10) && opp_free && eng::lt(combo, max_combo))
+        eng::lt(timer[kAttackPaceTimer], 10) && opp_free && eng::lt(combo, max_combo))
         swing(160);
 }
 
@@ -116,8 +115,8 @@ void Clone::movement(double walk_speed) {
     eng::World& w = world();
     const Fighter* opp = opponent();
     if (!opp) return;
-    if (eng::gt(w.distance(*this, w.type(side_names(other(side)).parent)), 20) && eng::lt(timer[10], 10)) {
-        timer[10] = w.random().whole(60);
+    if (eng::gt(w.distance(*this, w.type(side_names(other(side)).parent)), 20) && eng::lt(timer[kDecisionPaceTimer], 10)) {
+        timer[kDecisionPaceTimer] = w.random().whole(60);
         xspeed = xscale * walk_speed;
     }
     if (eq(opp->fall, 1)) xspeed = 0;
@@ -172,9 +171,9 @@ void Clone::on_step() {
     anim_check(*this);
     attack();
     if (const Fighter* opp = opponent()) xscale = eng::sign(opp->x - x + 0.1);
-    if (eq(combo, 0)) movement(kWalkSpeed);
+    if (eq(combo, 0)) movement(kComputerWalkSpeed);
     mover();
-    gravity(2);
+    gravity(kGravity);
     // Walking, idle and air poses: the fighter's rules without stagger and knock-down.
     if (!eq(xspeed, 0) && eq(ground, 1) && eq(combo, 0) && eq(can_att, 1)) {
         anim_numbs(*this, 4, 9, 0.4);

@@ -34,7 +34,7 @@ public:
     double control = 1;              // 1 = may walk and swing at the opposing fighter
     double can_att = 1;              // 1 = may start the next combo hit
     double combo = 0;                // current combo hit 0 to 3
-    double max_combo = 3;
+    double max_combo = kMaxCombo;
     double hurt = 0;                 // never changes on a clone
     double fall = 0;                 // never changes on a clone
     double snd_jmp = 0;              // take-off sound latch

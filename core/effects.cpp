@@ -9,6 +9,7 @@
 
 #include "core/anim.h"
 #include "core/combat/start_flags.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -111,17 +112,17 @@ public:
         if (!spec_.brings_clone) return;
         const Fighter* f = fighter();
         // The fighter's clone text is read now, not when the puff was made.
-        if (f && !f->clone.empty()) world().create(clone_type_name(f->clone), x, y + 10);
+        if (f && !f->clone.empty()) world().create(f->clone, x, y + 10);
     }
 
     void on_draw() override {
         eng::Draw& d = world().draw();
         if (spec_.additive) {
             d.set_blend(eng::Blend::additive);
-            d.sprite(sprite, frame, x, y, 0.5, 0.5, 0, 0xFFFFFF, alpha);
+            d.sprite(sprite, frame, x, y, 0.5, 0.5, 0, eng::kWhite, alpha);
             d.set_blend(eng::Blend::normal);
         } else {
-            d.sprite(sprite, drawn_frame(animation_current), x, y, xscale, 1, 0, 0xFFFFFF, 1);
+            d.sprite(sprite, drawn_frame(animation_current), x, y, xscale, 1, 0, eng::kWhite, 1);
         }
     }
 

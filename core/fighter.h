@@ -66,6 +66,12 @@ private:
     std::vector<double> values_;
 };
 
+// A fighter's record as Create fills it: hit points and chakra start at their maxima.
+inline constexpr double kMaxHp = 100000;
+inline constexpr double kMaxChakra = 10000;
+inline constexpr double kHitDamage = 1000;  // `damage`: per counted normal hit
+inline constexpr double kMaxCombo = 3;      // hits in a combo
+
 class Fighter;
 // Fills the record as a fighter's Create does (core/frame_events.cpp).
 void create_record(Fighter& f);
@@ -87,27 +93,27 @@ public:
     double snd_jmp = 0;                    // take-off sound latch
 
     // --- record: hit points and chakra (side-named in text: player_hp / enemy_hp ...)
-    double hp = 100000;          // hit points
-    double max_hp = 100000;      // hit-point maximum, never changed
-    double hp_damage = 100000;   // delayed health value drawn behind hp
-    double cha = 10000;          // chakra
-    double max_cha = 10000;      // chakra maximum, never changed
-    double cha_damage = 10000;   // delayed chakra value drawn behind cha
-    double dropHealth = 0;       // 1 = the delayed health value may fall
-    double dropChakra = 0;       // 1 = the delayed chakra value may fall
+    double hp = kMaxHp;              // hit points
+    double max_hp = kMaxHp;          // hit-point maximum, never changed
+    double hp_damage = kMaxHp;       // delayed health value drawn behind hp
+    double cha = kMaxChakra;         // chakra
+    double max_cha = kMaxChakra;     // chakra maximum, never changed
+    double cha_damage = kMaxChakra;  // delayed chakra value drawn behind cha
+    double dropHealth = 0;           // 1 = the delayed health value may fall
+    double dropChakra = 0;           // 1 = the delayed chakra value may fall
 
     // --- record: damage and the staged special
-    double damage = 1000;        // hit points the opponent loses per counted normal hit
-    double special_damage = 0;   // per step of contact with this side's special hitbox
-    double special_true = 0;     // 1 while a staged special runs
-    double cam_shake = 0;        // 1 = the camera shakes
-    std::string special;         // direction buffer of the special-move input
-    double special_1 = 0;        // start flags of specials 1 to 4
+    double damage = kHitDamage;      // hit points the opponent loses per counted normal hit
+    double special_damage = 0;       // per step of contact with this side's special hitbox
+    double special_true = 0;         // 1 while a staged special runs
+    double cam_shake = 0;            // 1 = the camera shakes
+    std::string special;             // direction buffer of the special-move input
+    double special_1 = 0;            // start flags of specials 1 to 4
     double special_2 = 0;
     double special_3 = 0;
     double special_4 = 0;
-    FlagStore flags;             // the character's phase flags, latches and own fields
-    std::string clone;           // clone type a smoke brings where it vanishes; "" = none
+    FlagStore flags;                 // the character's phase flags, latches and own fields
+    std::string clone;               // clone type a smoke brings where it vanishes; "" = none
 
     // --- record: the match
     double intro = 0;            // 1 while the intro plays
@@ -127,7 +133,7 @@ public:
     double can_hurt = 1;         // 1 = hits land
     double fall = 0;             // 1 = knocked down (in the air or lying)
     double standup = 0;          // 1 = may get up
-    double max_combo = 3;        // hits in a combo, never changed
+    double max_combo = kMaxCombo;  // hits in a combo, never changed
     double chakra_charge = 0;    // 1 = charging chakra
     double hurt = 0;             // stagger level 0 to 3
     double combo = 0;            // current combo hit 0 to 3

@@ -1,5 +1,7 @@
 // The pose and state blocks of the fighter Step, shared by both sides.
 #include "core/anim.h"
+#include "core/combat/specials.h"
+#include "core/combat/start_flags.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "engine/num.h"
@@ -11,18 +13,11 @@ using eng::eq;
 using eng::gt;
 using eng::le;
 using eng::lt;
+using eng::on;
 
 namespace {
 
-bool on(double flag) { return eq(flag, 1); }
 bool off(double flag) { return eq(flag, 0); }
-
-// Creates an effect of this side's kind at (x, y) unless one exists.
-void create_once(Fighter& f, const std::string& kind, double x, double y) {
-    eng::World& w = f.world();
-    const eng::TypeId t = w.type(f.own_type(kind));
-    if (!w.exists(t)) w.create(t, x, y);
-}
 
 // Free to take a walking, idle or airborne pose: not staggered, knocked down or swinging.
 bool free_pose(const Fighter& f) { return off(f.hurt) && off(f.fall) && off(f.combo) && on(f.can_att); }
@@ -64,13 +59,13 @@ void block_facing(Fighter& f) {
 
 void block_walk(Fighter& f) {
     if (f.is_player() && on(f.dash)) {
-        create_once(f, f.ch.dash_trail, f.x + f.ch.dash_trail_ahead * f.facing(), f.y + 20);
+        make_effect_once(f, f.ch.dash_trail, f.x + f.ch.dash_trail_ahead * f.facing(), f.y + 20);
         anim_numbs(f, f.ch.walk);
         // Faces the way it moves until the facing block turns it back next step.
         f.set_facing(-f.facing());
         step_sound(f);
     } else if (!eq(f.xspeed, 0) && on(f.ground) && free_pose(f)) {
-        create_once(f, f.ch.walk_trail, f.x + f.ch.walk_trail_ahead * f.facing(), f.y + 20);
+        make_effect_once(f, f.ch.walk_trail, f.x + f.ch.walk_trail_ahead * f.facing(), f.y + 20);
         anim_numbs(f, f.ch.walk);
         step_sound(f);
     }
@@ -107,8 +102,8 @@ void block_charge(Fighter& f) {
     if (!on(f.chakra_charge)) return;
     anim_numbs(f, f.ch.charge);
     const double ax = f.x + f.ch.aura_offset * f.facing(), ay = f.y - 15;
-    create_once(f, "chakra_charge_back", ax, ay);
-    create_once(f, "chakra_charge_front", ax, ay);
+    make_effect_once(f, "chakra_charge_back", ax, ay);
+    make_effect_once(f, "chakra_charge_front", ax, ay);
     f.play_once("snd_chakra_charge");
     if (!f.ch.charge_voice.empty() && !f.playing(f.ch.charge_voice) && off(f.snd)) {
         f.play(f.ch.charge_voice);
@@ -122,8 +117,7 @@ void block_charge_cancel(Fighter& f) {
     bool cancel = gt(f.hurt, 0) || on(f.fall) || (opp && on(opp->special_true)) || gt(f.combo, 0) ||
                   on(f.special_true);
     if (!f.is_player()) {
-        cancel = cancel || on(f.special_1) || on(f.special_2) || on(f.special_3) || on(f.special_4) ||
-                 off(f.ground) || eq(f.cha, f.max_cha);
+        cancel = cancel || any_start_flag(f) || off(f.ground) || eq(f.cha, f.max_cha);
     }
     if (cancel) f.chakra_charge = 0;
 }
@@ -182,7 +176,7 @@ void block_victory(Fighter& f) {
         if (f.ch.victory_hold_clears_special || (!f.is_player() && f.ch.ai_victory_hold_clears_special))
             f.special_true = f.cam_shake = 0;
         if (!f.ch.victory_effect.empty())
-            create_once(f, f.ch.victory_effect, f.x + f.ch.victory_effect_ahead * f.facing(),
+            make_effect_once(f, f.ch.victory_effect, f.x + f.ch.victory_effect_ahead * f.facing(),
                         f.y - f.ch.victory_effect_up);
     }
 }

@@ -2,9 +2,13 @@
 // keys, the collision events and Draw.
 #include "core/anim.h"
 #include "core/combat/hooks.h"
+#include "core/combat/start_flags.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/movement.h"
+#include "core/timers.h"
+#include "engine/colors.h"
+#include "engine/keys.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -35,10 +39,10 @@ void create_record(Fighter& f) {
     f.combo_snd_3 = w.assets().sound(c.combo_snd[2]);
     f.snd = f.snd_jmp = 0;
     // 3. Hit points, chakra, damage, the staged special and the buffer.
-    f.hp = f.max_hp = f.hp_damage = 100000;
-    f.cha = f.max_cha = f.cha_damage = 10000;
+    f.hp = f.max_hp = f.hp_damage = kMaxHp;
+    f.cha = f.max_cha = f.cha_damage = kMaxChakra;
     f.dropHealth = f.dropChakra = 0;
-    f.damage = 1000;
+    f.damage = kHitDamage;
     f.special_damage = f.special_true = f.cam_shake = 0;
     f.special.clear();
     // 4. Start and phase flags, the tint globals, the clone.
@@ -54,14 +58,14 @@ void create_record(Fighter& f) {
     f.xspeed = f.yspeed = f.ground = f.dash = f.block = 0;
     f.can_att = f.can_hurt = 1;
     f.fall = f.standup = 0;
-    f.max_combo = 3;
+    f.max_combo = kMaxCombo;
     f.chakra_charge = 0;
     // 6. Animation, stagger and combo.
     anim_init(f);
     f.hurt = 0;
     f.combo = 0;
     // 7. The player's back-dash clearing loop.
-    if (f.is_player() || c.ai_timer2_once) f.timer[2] = 2;
+    if (f.is_player() || c.ai_timer2_once) f.timer[kDashClearTimer] = 2;
 
     f.yscale = c.yscale;
     f.y += c.start_y - 433;
@@ -81,47 +85,46 @@ void clamp_record(Fighter& f) {
 }
 
 void fighter_timer(Fighter& f, int index) {
-    const bool any_special = eng::eq(f.special_1, 1) || eng::eq(f.special_2, 1) || eng::eq(f.special_3, 1) ||
-                             eng::eq(f.special_4, 1);
+    const bool any_special = any_start_flag(f);
     switch (index) {
-        case 0:  // combo reset
+        case kComboResetTimer:
             f.combo = 0;
             f.depth = -5;
             f.xspeed = 0;
             break;
-        case 1:  // attack ready
+        case kAttackReadyTimer:
             f.can_att = 1;
             break;
-        case 2:  // back-dash clearing loop (the player side arms it)
+        case kDashClearTimer:  // the player side arms it
             if (f.is_player()) {
                 f.dash = 0;
-                f.timer[2] = 2;
+                f.timer[kDashClearTimer] = 2;
             } else if (eng::eq(f.special_1, 1) || eng::eq(f.special_2, 1)) {
                 f.xspeed = 0;  // the computer side's single firing
             }
             break;
-        case 3:  // input clear
+        case kInputClearTimer:
             special_timer(f, index);
             if (!f.is_player() && f.ch.ai_timer3_stops) f.xspeed = 0;
             break;
-        case 4:
-        case 5:
+        case kSpecial4Timer:
+        case kSpecialPhaseTimer:
             special_timer(f, index);
             break;
-        case 6:  // hurt reset
+        case kHurtResetTimer:
             f.hurt = 0;
             break;
-        case 7:  // hit immunity over
+        case kHitImmunityTimer:
             f.can_hurt = 1;
             break;
-        case 8:  // may stand up
+        case kStandUpTimer:
             f.standup = 1;
             break;
-        case 9:   // computer side: attack pace
-        case 10:  // computer side: decision pace
+        case kAttackPaceTimer:
+        case kDecisionPaceTimer:
             if (!f.is_player() && any_special) f.xspeed = 0;
             break;
-        default:  // 11: only its value is read
+        default:  // kCooldownTimer: only its value is read
             break;
     }
 }
@@ -139,8 +142,8 @@ void Fighter::on_timer(int index) { fighter_timer(*this, index); }
 
 void Fighter::on_key_press(int code) {
     if (!is_player()) return;
-    if (code == kKeyZ) special_key(*this);
-    if (code == kKeyR) world().restart_room();
+    if (code == eng::kKeyZ) special_key(*this);
+    if (code == eng::kKeyR) world().restart_room();
 }
 
 void Fighter::on_step() {
@@ -170,7 +173,7 @@ void Fighter::on_draw() {
     d.set_alpha(1);
     // A character's illusion turns every colour drawn so far into its inverse.
     if (!ch.invert_flag.empty() && eng::eq(flags.at(ch.invert_flag), 1)) {
-        d.set_color(16777215);
+        d.set_color(eng::kWhite);
         d.set_blend(eng::Blend::inverse_destination);
         d.rect(0, 0, world().room_width(), world().room_height());
         d.set_blend(eng::Blend::normal);

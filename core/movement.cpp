@@ -4,6 +4,8 @@
 
 #include "core/combat/start_flags.h"
 #include "core/fighter.h"
+#include "core/timers.h"
+#include "engine/keys.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -20,15 +22,15 @@ void player_movement(Fighter& f, double walk_speed, double jump_speed, double ai
     static constexpr struct {
         int key;
         const char* letter;
-    } kLetters[] = {{kKeyLeft, "a"}, {kKeyRight, "d"}, {kKeyDown, "s"}, {kKeyUp, "w"}};
+    } kLetters[] = {{eng::kKeyLeft, "a"}, {eng::kKeyRight, "d"}, {eng::kKeyDown, "s"}, {eng::kKeyUp, "w"}};
     for (const auto& l : kLetters)
         if (in.pressed(l.key)) {
             f.special += l.letter;
-            f.timer[3] = 10;
+            f.timer[kInputClearTimer] = 10;
         }
 
     const bool on_ground = eng::eq(f.ground, 1);
-    if (in.held(kKeyDown) && on_ground) {
+    if (in.held(eng::kKeyDown) && on_ground) {
         f.block = 1;
         f.chakra_charge = 0;
         f.xspeed = 0;
@@ -40,7 +42,7 @@ void player_movement(Fighter& f, double walk_speed, double jump_speed, double ai
     // Equal x counts as the opponent standing to the left.
     const Fighter* opp = f.opponent();
     const bool opp_right = opp && opp->x > f.x;
-    const bool right = in.held(kKeyRight), left = in.held(kKeyLeft);
+    const bool right = in.held(eng::kKeyRight), left = in.held(eng::kKeyLeft);
     if (right) {
         if (!on_ground) {
             f.xspeed = air_speed;
@@ -66,12 +68,12 @@ void player_movement(Fighter& f, double walk_speed, double jump_speed, double ai
         f.dash = 0;
     }
 
-    if (in.held(kKeyUp) && eng::eq(f.ground, 1) && !start_waits_for_ground(f)) {
+    if (in.held(eng::kKeyUp) && eng::eq(f.ground, 1) && !start_waits_for_ground(f)) {
         f.ground = 0;
         f.yspeed = jump_speed;
     }
 
-    if (in.held(kKeyX) && eng::eq(f.ground, 1) && eng::eq(f.block, 0)) {
+    if (in.held(eng::kKeyX) && eng::eq(f.ground, 1) && eng::eq(f.block, 0)) {
         if (eng::lt(f.cha, f.max_cha)) {
             f.cha += 100;
             f.cha_damage += 100;

@@ -8,9 +8,13 @@ namespace game {
 
 class Fighter;
 
-// Key codes read by the fight.
-inline constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
-inline constexpr int kKeyX = 88, kKeyZ = 90, kKeyR = 82;
+// Speeds of the fighters, px per step (+ = right or down).
+inline constexpr double kPlayerWalkSpeed = 24;    // the player's walk
+inline constexpr double kPlayerAirSpeed = 16;     // the player's sideways speed in the air
+inline constexpr double kPlayerDashSpeed = 30;    // the player's back-dash
+inline constexpr double kComputerWalkSpeed = 16;  // the computer's walk along its facing, and a clone's
+inline constexpr double kFighterJumpSpeed = -25;  // the take-off of either side
+inline constexpr double kGravity = 2;             // added to yspeed each airborne step, fighters and clones
 
 // Keys to speeds, guard, jump and chakra charge; records arrow presses in the buffer.
 void player_movement(Fighter& f, double walk_speed, double jump_speed, double air_speed, double dash_speed);

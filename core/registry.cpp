@@ -10,7 +10,6 @@ namespace game {
 
 std::string fighter_type_name(const std::string& key) { return key; }
 std::string ai_fighter_type_name(const std::string& key) { return key + "_AI"; }
-std::string clone_type_name(const std::string& clone) { return clone; }
 std::string fighter_sprite_name(const std::string& key) { return "spr_" + key; }
 
 namespace {

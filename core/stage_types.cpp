@@ -1,5 +1,6 @@
 // The stage room's solids and the two HUD-drop timer objects.
 #include "core/fighter.h"
+#include "core/timers.h"
 #include "engine/world.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 namespace {
 
 // One per side in every stage room: 15 steps after a loss its timers let the side's
-// delayed bars start falling (timer 0 health, timer 1 chakra).
+// delayed bars start falling (core/timers.h).
 class HudDrop : public eng::Instance {
 public:
     explicit HudDrop(Side s) : side_(s) {}
@@ -15,8 +16,8 @@ public:
         eng::World& w = world();
         auto* f = static_cast<Fighter*>(w.first(w.type(side_names(side_).parent)));
         if (!f) return;
-        if (index == 0) f->dropHealth = 1;
-        if (index == 1) f->dropChakra = 1;
+        if (index == kHealthDropTimer) f->dropHealth = 1;
+        if (index == kChakraDropTimer) f->dropChakra = 1;
     }
 
 private:

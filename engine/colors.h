@@ -5,5 +5,8 @@ namespace eng {
 
 inline constexpr int kWhite = 0xFFFFFF;
 inline constexpr int kBlack = 0x000000;
+inline constexpr int kGrey = 0x808080;
+inline constexpr int kRed = 0x0000FF;
+inline constexpr int kBlue = 0xFF0000;
 
 }  // namespace eng

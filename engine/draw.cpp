@@ -5,7 +5,7 @@
 namespace eng {
 
 void Draw::reset_state() {
-    color_ = 0xFFFFFF;
+    color_ = kWhite;
     alpha_ = 1;
     halign_ = HAlign::left;
     blend_ = Blend::normal;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/colors.h"
 #include "engine/platform.h"
 
 namespace eng {
@@ -30,11 +31,11 @@ public:
 
     // Sprite frame (the frame wraps to the sprite's frame count).
     void sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1,
-                double angle = 0, int color = 0xFFFFFF, double alpha = 1);
+                double angle = 0, int color = kWhite, double alpha = 1);
     // Part of a sprite frame: the rectangle (left, top, width, height) of the frame, placed
     // with its top-left corner at (x, y) and scaled (a negative scale mirrors it about x).
     void sprite_part(SpriteId s, double frame, double left, double top, double width, double height, double x,
-                     double y, double xscale = 1, double yscale = 1, int color = 0xFFFFFF, double alpha = 1);
+                     double y, double xscale = 1, double yscale = 1, int color = kWhite, double alpha = 1);
     // Filled rectangle in the draw colour and alpha.
     void rect(double x1, double y1, double x2, double y2);
     // Text in the game's font, in the draw colour and alpha, aligned by the alignment.
@@ -53,7 +54,7 @@ private:
     bool drawing() const { return renderer_ && renderer_->wants_pictures(); }
     const Assets& assets_;
     Renderer* renderer_ = nullptr;
-    int color_ = 0xFFFFFF;
+    int color_ = kWhite;
     double alpha_ = 1;
     HAlign halign_ = HAlign::left;
     Blend blend_ = Blend::normal;

@@ -9,6 +9,7 @@
 
 #include "engine/ads.h"
 #include "engine/assets.h"
+#include "engine/colors.h"
 #include "engine/json.h"
 
 namespace eng {
@@ -43,7 +44,7 @@ public:
     // Drawing
     double xscale = 1, yscale = 1;
     double angle = 0;      // degrees, counterclockwise
-    int blend = 0xFFFFFF;  // blend colour, blue in the top byte
+    int blend = kWhite;  // blend colour, blue in the top byte
     double alpha = 1;
     double depth = 0;      // higher depths are drawn first
     SpriteId sprite = kNone;

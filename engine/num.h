@@ -7,6 +7,7 @@
 // their whole-frame tests.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace eng {
 
@@ -18,6 +19,8 @@ inline bool lt(double a, double b) { return a < b && !eq(a, b); }
 inline bool gt(double a, double b) { return a > b && !eq(a, b); }
 inline bool le(double a, double b) { return !gt(a, b); }
 inline bool ge(double a, double b) { return !lt(a, b); }
+// A flag of the record is set when it holds 1.
+inline bool on(double flag) { return eq(flag, 1); }
 
 // Sign of a real: -1, 0 or +1.
 inline double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
@@ -25,6 +28,6 @@ inline double clamp(double v, double lo, double hi) { return std::min(std::max(v
 // Nearest whole number, halves away from zero.
 inline double round_half_away(double v) { return std::round(v); }
 // Degrees to radians.
-inline double deg2rad(double d) { return d * 3.14159265358979323846 / 180.0; }
+inline double deg2rad(double d) { return d * std::numbers::pi / 180.0; }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/colors.h"
 
 namespace eng {
 
@@ -18,7 +19,7 @@ struct SpriteDraw {
     double x = 0, y = 0;
     double xscale = 1, yscale = 1;
     double angle = 0;       // degrees, counterclockwise
-    int color = 0xFFFFFF;   // blend colour, blue in the top byte
+    int color = kWhite;     // blend colour, blue in the top byte
     double alpha = 1;
     bool part = false;      // draw only the rectangle below, with its top-left at (x, y)
     double part_left = 0, part_top = 0, part_width = 0, part_height = 0;

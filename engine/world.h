@@ -25,6 +25,7 @@
 
 #include "engine/ads.h"
 #include "engine/assets.h"
+#include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/instance.h"
@@ -180,7 +181,6 @@ public:
     int window_h() const { return window_h_; }
     PlatformType platform() const { return platform_; }
     void set_platform(PlatformType p) { platform_ = p, ads_.set_platform(p); }
-    void keep_awake() {}
     // Display pixels of a touch to room coordinates through view 0 (or the whole room).
     double room_x_of(double display_x) const;
     double room_y_of(double display_y) const;
@@ -254,8 +254,8 @@ private:
     bool pending_restart_ = false;
     bool ended_ = false;
     View view_;
-    int display_w_ = 1136, display_h_ = 640;
-    int window_w_ = 1136, window_h_ = 640;
+    int display_w_ = kDisplayW, display_h_ = kDisplayH;
+    int window_w_ = kDisplayW, window_h_ = kDisplayH;
     PlatformType platform_ = PlatformType::windows;
     long steps_ = 0;
     bool in_step_ = false;  // between the timers and the end of a step

@@ -5,6 +5,7 @@
 // fling, added by both controllers, goes twice as far and the snap quarters the distance.
 // The opponent's list and strip keep two positions that are fed alike and stay equal.
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
@@ -14,8 +15,6 @@
 namespace game::frontend {
 
 namespace {
-
-constexpr int kBackKey = 8;
 
 bool player_side_active() { return G().player_character.empty(); }
 bool enemy_side_active() { return !G().player_character.empty() && G().enemy_character.empty(); }
@@ -50,7 +49,7 @@ const ListSpec kPlayerList{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click_p = -4, m.time_p = 5, m.current_p = 0;
+            m.click_p = kTouchIdle, m.time_p = kHoldSteps, m.current_p = 0;
             m.size_p = kPortraitSpacing;
             m.visible_distance_p = 370;
             m.items_p = frames_of("spr_character_select_button");
@@ -64,7 +63,7 @@ const ListSpec kPlayerStrip{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click_p = -4, m.time_p = 5, m.current_p = 0;
+            m.click_p = kTouchIdle, m.time_p = kHoldSteps, m.current_p = 0;
             m.size_p = kPreviewSpacing;
             m.visible_distance_drowner_p = 100;
             m.items_p = frames_of("spr_menu_characters_right");
@@ -81,7 +80,7 @@ const ListSpec kEnemyList{
     .setup =
         [](ListController& c) {
             auto& m = M();
-            m.click_e = -4, m.time_e = 5;
+            m.click_e = kTouchIdle, m.time_e = kHoldSteps;
             c.current = 0;
             m.size_e = kPortraitSpacing;
             m.visible_distance_e = 370;
@@ -99,7 +98,7 @@ const ListSpec kEnemyStrip{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click_e = -4, m.time_e = 5, m.current_e = 0;
+            m.click_e = kTouchIdle, m.time_e = kHoldSteps, m.current_e = 0;
             m.size_e = kPreviewSpacing;
             m.visible_distance_drowner_e = 100;
             m.items_e = frames_of("spr_menu_characters_right");
@@ -116,7 +115,7 @@ const ListSpec kBackButtonList{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click = -4, m.time = 5, m.current = 0;
+            m.click = kTouchIdle, m.time = kHoldSteps, m.current = 0;
             m.items = frames_of("spr_back_button");
             character_select_menu_button_create();
         },
@@ -189,7 +188,7 @@ public:
         if (!G().enemy_character.empty()) go_to("rm_select_stage");
     }
     void on_key_press(int code) override {
-        if (code == kBackKey) back();
+        if (code == eng::kKeyBack) back();
     }
 };
 

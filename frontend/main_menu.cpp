@@ -2,6 +2,7 @@
 // link and the rights notice.
 #include "frontend/main_menu.h"
 
+#include "engine/colors.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
@@ -22,7 +23,7 @@ const ListSpec kMainMenu{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click = -4, m.time = 5, m.visible_distance = 120, m.size = 70, m.current = 0;
+            m.click = kTouchIdle, m.time = kHoldSteps, m.visible_distance = 120, m.size = 70, m.current = 0;
             // There is no exit item on iOS.
             m.items = eng::world().platform() == eng::PlatformType::ios ? 1 : frames_of("spr_main_menu_button");
             main_menu_button_create();
@@ -86,7 +87,7 @@ void RightsNotice::on_draw() {
     auto& w = world();
     for (int s = 0; s < 2; ++s) {
         if (text[s].empty()) continue;
-        draw_text_ol(text_x[s], text_y, text[s], kTextWhite, kTextGrey);
+        draw_text_ol(text_x[s], text_y, text[s], eng::kWhite, eng::kGrey);
         if (text_x[s] < 0) {
             // Its first character moves to the end of the other slot; the rest keeps its
             // place on screen and goes on moving.

@@ -7,10 +7,15 @@
 // and _e (opponent) sets.
 namespace game::frontend {
 
+// A list's touch state while no finger holds it (1 = pressed, a tap so far; 0 = dragging).
+inline constexpr double kTouchIdle = -4;
+// Steps a press is held before it turns into a drag.
+inline constexpr double kHoldSteps = 5;
+
 struct MenuGlobals {
     // Main, play and pause menus, the stage carousel and the back buttons.
-    double click = -4;             // touch state: -4 idle, 1 pressed (a tap so far), 0 dragging
-    double time = 5;               // hold time in steps
+    double click = kTouchIdle;     // touch state: idle, 1 pressed (a tap so far), 0 dragging
+    double time = kHoldSteps;      // hold time in steps
     double size = 70;              // pitch: px of touch movement per item
     double visible_distance = 120; // px of offset over which a button fades
     double current = 0;            // item at the list's centre (real)
@@ -18,13 +23,13 @@ struct MenuGlobals {
     double itemsm = 0;             // stage select's back-button count
 
     // The player's portraits and preview strip (one shared position).
-    double click_p = -4, time_p = 5, size_p = 185, items_p = 15, current_p = 0;
+    double click_p = kTouchIdle, time_p = kHoldSteps, size_p = 185, items_p = 15, current_p = 0;
     double visible_distance_p = 370;          // portraits
     double visible_distance_drowner_p = 100;  // preview pictures
 
     // The opponent's portraits and preview strip (the portraits' position is their
     // controller's own field; current_e is the strip's).
-    double click_e = -4, time_e = 5, size_e = 185, items_e = 15, current_e = 0;
+    double click_e = kTouchIdle, time_e = kHoldSteps, size_e = 185, items_e = 15, current_e = 0;
     double visible_distance_e = 370;
     double visible_distance_drowner_e = 100;
 };

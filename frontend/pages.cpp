@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
@@ -45,7 +46,7 @@ ListValues menu_values(ListController&) {
 
 void back_button_values() {
     auto& m = M();
-    m.click = -4, m.time = 5, m.current = 0;
+    m.click = kTouchIdle, m.time = kHoldSteps, m.current = 0;
     m.items = frames_of("spr_back_button");
 }
 
@@ -81,7 +82,7 @@ const ListSpec kCredits{
             for (size_t i = 0; i < lines.size(); ++i) {
                 if (lines[i].empty()) continue;
                 draw_text_ol(w.room_width() / 2 - 200, w.room_height() / 2 - 100 + 50.0 * static_cast<double>(i), lines[i],
-                             kTextWhite, kTextGrey);
+                             eng::kWhite, eng::kGrey);
             }
         },
     .back_key = [] { go_to("rm_main_menu"); },
@@ -108,7 +109,7 @@ public:
         const auto lines = move_list_lines(G().player_character);
         for (size_t i = 0; i < lines.size(); ++i)
             draw_text_ol(w.room_width() / 2, w.room_height() / 2 - 100 + 50.0 * static_cast<double>(i), lines[i],
-                         kTextWhite, kTextGrey);
+                         eng::kWhite, eng::kGrey);
     }
 };
 

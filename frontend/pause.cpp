@@ -2,6 +2,7 @@
 #include "frontend/pause.h"
 
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
@@ -10,8 +11,6 @@
 namespace game::frontend {
 
 namespace {
-
-constexpr int kBackKey = 8;
 
 PauseController* controller() {
     auto& w = eng::world();
@@ -54,7 +53,7 @@ void PauseController::on_room_start() {
 }
 
 void PauseController::on_key_press(int code) {
-    if (code != kBackKey) return;
+    if (code != eng::kKeyBack) return;
     auto& w = world();
     if (w.room_name() == "rm_move_list") return;  // the move list's own back key answers there
     if (G().pause == 0) {
@@ -96,7 +95,7 @@ const ListSpec kPauseMenu{
     .setup =
         [](ListController& c) {
             auto& m = M();
-            m.click = -4, m.time = 5, m.visible_distance = 120, m.size = 70, m.current = 0;
+            m.click = kTouchIdle, m.time = kHoldSteps, m.visible_distance = 120, m.size = 70, m.current = 0;
             m.items = frames_of("spr_pause_menu_button");
             c.previous = 0;
             pause_menu_button_create();

@@ -19,7 +19,7 @@ const ListSpec kPlayMenu{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click = -4, m.time = 5, m.visible_distance = 120, m.size = 70, m.current = 0;
+            m.click = kTouchIdle, m.time = kHoldSteps, m.visible_distance = 120, m.size = 70, m.current = 0;
             m.items = frames_of("spr_play_menu_button");
             play_menu_button_create();
         },

@@ -27,7 +27,7 @@ const ListSpec kCarousel{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click = -4, m.time = 5;
+            m.click = kTouchIdle, m.time = kHoldSteps;
             m.visible_distance = 1100, m.size = kStageSpacing;
             m.current = eng::world().random().real(6);
             m.items = frames_of("spr_select_stage_button");
@@ -44,7 +44,7 @@ const ListSpec kBackButtonHolder{
     .setup =
         [](ListController&) {
             auto& m = M();
-            m.click = -4, m.time = 5;
+            m.click = kTouchIdle, m.time = kHoldSteps;
             m.itemsm = frames_of("spr_back_button");
             select_stage_menu_button_create();
         },
@@ -56,13 +56,13 @@ const ListSpec kBackButtonHolder{
     .back_key = [] { go_to("rm_character_select"); },
 };
 
-// Enters the stage afresh. A fighter whose types are not built yet cannot fight: the game
-// says so and goes back to character select instead.
+// Enters the stage afresh. A side with no character (none is chosen when the game starts
+// in this room) cannot fight: the game says so and goes back to character select instead.
 void enter_stage(int index) {
     auto& w = eng::world();
     for (const auto& key : {G().player_character, G().enemy_character}) {
         if (!character_ready(w, key)) {
-            std::cerr << "fighter: character '" << key << "' is not available yet; back to character select\n";
+            std::cerr << "fighter: no character '" << key << "' to fight with; back to character select\n";
             go_to("rm_character_select");
             return;
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/keys.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
@@ -11,7 +12,6 @@ namespace game::frontend {
 
 namespace {
 MenuGlobals g_menu;
-constexpr int kBackKey = 8;
 }  // namespace
 
 MenuGlobals& M() { return g_menu; }
@@ -46,21 +46,21 @@ void ListController::on_global_press() {
         previous = raw_down();
     }
     *v.click = 1;
-    if (timer[0] < 0) timer[0] = *v.time;
+    if (timer[kHoldTimer] < 0) timer[kHoldTimer] = *v.time;
 }
 
 void ListController::on_timer(int i) {
-    if (i != 0 || spec_.reduced || !listening()) return;
+    if (i != kHoldTimer || spec_.reduced || !listening()) return;
     // The finger stayed down for the hold time: the list is dragging.
     *values().click = 0;
 }
 
 void ListController::on_global_release() {
     if (!listening()) return;
-    timer[0] = -1;
+    timer[kHoldTimer] = -1;
     if (spec_.reduced) return;
     ListValues v = values();
-    if (eng::eq(*v.click, 0)) *v.click = -4;
+    if (eng::eq(*v.click, 0)) *v.click = kTouchIdle;
     // Positive when the finger moved up (left on a horizontal list) in the last step.
     const double moved = previous - raw();
     if (std::fabs(moved) > kFlingThreshold) {
@@ -87,7 +87,7 @@ void ListController::on_end_step() {
     // The list follows the finger: moving it down (or right) lowers the position.
     if (eng::eq(*v.click, 0)) cur = click_id - (raw() - click_pos) / *v.size;
     cur = eng::clamp(cur, 0, *v.items - 1);
-    if (eng::eq(*v.click, -4) && eng::eq(swipe_shift, 0)) {
+    if (eng::eq(*v.click, kTouchIdle) && eng::eq(swipe_shift, 0)) {
         // Ties snap upwards.
         const double nearest = std::floor(cur + 0.5);
         if (eng::eq(cur, nearest))
@@ -102,7 +102,7 @@ void ListController::on_draw() {
 }
 
 void ListController::on_key_press(int code) {
-    if (code == kBackKey && spec_.back_key) spec_.back_key();
+    if (code == eng::kKeyBack && spec_.back_key) spec_.back_key();
 }
 
 void ListController::write_fields(eng::JsonWriter& j) const {
@@ -198,12 +198,12 @@ bool ListButton::press_test() const {
 }
 
 void ListButton::on_press() {
-    if (press_test()) timer[0] = spec_.time() + 1;
+    if (press_test()) timer[kTapTimer] = spec_.time() + 1;
 }
 
 void ListButton::on_timer(int i) {
     // Only a tap acts: a press held until the list's hold timer ran out has made it a drag.
-    if (i == 0 && eng::eq(spec_.click(), 1) && spec_.act) spec_.act(*this);
+    if (i == kTapTimer && eng::eq(spec_.click(), 1) && spec_.act) spec_.act(*this);
 }
 
 void ListButton::on_end_step() {

@@ -17,7 +17,7 @@ namespace game::frontend {
 
 // Where a list keeps the values its buttons read.
 struct ListValues {
-    double* click = nullptr;    // touch state: -4 idle, 1 pressed, 0 dragging
+    double* click = nullptr;    // touch state: kTouchIdle, 1 pressed, 0 dragging
     double* time = nullptr;     // hold time
     double* size = nullptr;     // pitch in px per item (unused by the reduced form)
     double* current = nullptr;  // position
@@ -43,6 +43,8 @@ struct ListSpec {
 class ListController : public eng::Instance {
 public:
     explicit ListController(const ListSpec& spec) : spec_(spec) {}
+
+    static constexpr int kHoldTimer = 0;  // a press held this long is a drag
 
     // Own list fields.
     double click_pos = -4;          // raw touch position at the last press (click_y, click_x)
@@ -92,6 +94,8 @@ class ListButton : public eng::Instance {
 public:
     explicit ListButton(const ButtonSpec& spec) : spec_(spec) {}
 
+    static constexpr int kTapTimer = 0;  // a tap acts when it fires
+
     // Own button fields.
     int index = 0;            // item number, also the shown sub-image
     double cy = 0;            // anchor along the list's axis
@@ -139,8 +143,5 @@ void create_buttons(const std::string& type, int count, double x, double y);
 // Draws outlined text in the current alignment: the outline colour at the four 1 px
 // neighbours, then the colour itself, which stays the drawing colour afterwards.
 void draw_text_ol(double x, double y, const std::string& text, int colour, int outline);
-
-inline constexpr int kTextWhite = 16777215;
-inline constexpr int kTextGrey = 8421504;
 
 }  // namespace game::frontend

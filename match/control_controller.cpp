@@ -1,8 +1,8 @@
 #include "match/control_controller.h"
 
-#include <algorithm>
-
 #include "core/globals.h"
+#include "engine/keys.h"
+#include <algorithm>
 #include "engine/num.h"
 #include "engine/world.h"
 #include "match/hud_bars.h"
@@ -11,13 +11,13 @@ namespace game {
 
 const std::array<TouchKey, 7>& ControlController::touch_keys() {
     static const std::array<TouchKey, 7> keys = {{
-        {"spr_pause", 8, false},
-        {"spr_left", 37, true},
-        {"spr_right", 39, true},
-        {"spr_up", 38, true},
-        {"spr_down", 40, true},
-        {"spr_a", 90, true},
-        {"spr_b", 88, true},
+        {"spr_pause", eng::kKeyBack, false},
+        {"spr_left", eng::kKeyLeft, true},
+        {"spr_right", eng::kKeyRight, true},
+        {"spr_up", eng::kKeyUp, true},
+        {"spr_down", eng::kKeyDown, true},
+        {"spr_a", eng::kKeyZ, true},
+        {"spr_b", eng::kKeyX, true},
     }};
     return keys;
 }
@@ -25,13 +25,13 @@ const std::array<TouchKey, 7>& ControlController::touch_keys() {
 ControlController::Point ControlController::key_position(int code) const {
     const double W = display_aspect_w, H = display_aspect_h;
     switch (code) {
-        case 8: return {W / 2 - 45, 35};
-        case 37: return {50, H / 2 - 70};
-        case 39: return {330, H / 2 - 70};
-        case 38: return {190, H / 2 - 210};
-        case 40: return {190, H / 2 + 70};
-        case 90: return {W - 200, H / 2 - 70};
-        case 88: return {190, H / 2 - 70};
+        case eng::kKeyBack: return {W / 2 - 45, 35};
+        case eng::kKeyLeft: return {50, H / 2 - 70};
+        case eng::kKeyRight: return {330, H / 2 - 70};
+        case eng::kKeyUp: return {190, H / 2 - 210};
+        case eng::kKeyDown: return {190, H / 2 + 70};
+        case eng::kKeyZ: return {W - 200, H / 2 - 70};
+        case eng::kKeyX: return {190, H / 2 - 70};
         default: return {0, 0};
     }
 }

@@ -5,6 +5,7 @@
 #include "core/character.h"
 #include "core/fighter.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "engine/json.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -12,6 +13,8 @@
 namespace game {
 
 namespace {
+
+using eng::on;
 
 struct Pair {
     Fighter* player = nullptr;
@@ -21,8 +24,6 @@ struct Pair {
 Pair fighters(const eng::World& w) {
     return {static_cast<Fighter*>(w.first(w.type("player_pa"))), static_cast<Fighter*>(w.first(w.type("enemy_pa")))};
 }
-
-bool on(double v) { return eng::eq(v, 1); }
 
 // Knock-out of `loser` while the winner is not in a special.
 void knockout_test(eng::World& w, Fighter& winner, Fighter& loser) {
@@ -39,13 +40,13 @@ void knockout_test(eng::World& w, Fighter& winner, Fighter& loser) {
 
 void GameController::on_create() {
     G().start = 1;
-    G().color = 0;
-    timer[0] = 15;
+    G().color = eng::kBlack;
+    timer[kIntroTimer] = 15;
     next_room = 0;
 }
 
 void GameController::on_timer(int index) {
-    if (index != 0) return;
+    if (index != kIntroTimer) return;
     eng::World& w = world();
     w.each(w.type("player_pa"), [](eng::Instance& i) { static_cast<Fighter&>(i).intro = 1; });
     w.each(w.type("enemy_pa"), [](eng::Instance& i) { static_cast<Fighter&>(i).intro = 1; });
@@ -57,10 +58,11 @@ void GameController::on_step() {
     if (!p.player && !p.enemy) {
         const std::string& pk = G().player_character;
         const std::string& ek = G().enemy_character;
-        // A key whose fighter types are not built cannot be fought: back to the choice.
+        // A stage entered with a side that has no character (none chosen, or a key of no
+        // fighter) holds no fight: back to the choice.
         if (!character_ready(w, pk) || !character_ready(w, ek)) {
-            std::cerr << "fighter: no fighter types for \"" << (character_ready(w, pk) ? ek : pk)
-                      << "\"; back to character select\n";
+            std::cerr << "fighter: no character '" << (character_ready(w, pk) ? ek : pk)
+                      << "' to fight with; back to character select\n";
             w.goto_room(w.room("rm_character_select"));
             return;
         }

@@ -16,6 +16,8 @@ namespace game {
 
 class GameController : public eng::Instance {
 public:
+    static constexpr int kIntroTimer = 0;  // starts both intros
+
     double next_room = 0;  // drawn frames counted since a fighter won
 
     void on_create() override;

@@ -43,7 +43,6 @@ void ScreenController::on_room_start() { game_view = is_menu_room(world().room_n
 
 void ScreenController::on_step() {
     if (eng::eq(game_view, 1)) size_stage_view();
-    world().keep_awake();
     if (world().platform() == eng::PlatformType::android) keep_interstitial_loaded();
 }
 

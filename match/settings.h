@@ -5,11 +5,13 @@
 // screen controller, the camera and the HUD.
 #include <string>
 
+#include "engine/display.h"
+
 namespace game {
 
 struct MatchSettings {
-    int window_w = 1136;        // window asked for at start-up, px
-    int window_h = 640;
+    int window_w = eng::kDisplayW;  // window asked for at start-up, px
+    int window_h = eng::kDisplayH;
     double stage_view_h = 288;  // height of the stage view, room px
     // Interstitial ad unit the ads extension is initialised with (Android only).
     std::string interstitial_unit = "studio-fighter-interstitial-1";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/display.h"
 #include "engine/platform.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ namespace platform {
 struct Config {
     std::string assets_dir;  // directory of the manifest and of override files
     std::string font_file;   // "" = the default font file
-    int window_w = 1136, window_h = 640;
+    int window_w = eng::kDisplayW, window_h = eng::kDisplayH;
     int steps_per_second = 30;
 };
 

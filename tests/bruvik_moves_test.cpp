@@ -9,6 +9,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "tests/bruvik_support.h"
 
 namespace {
@@ -16,9 +17,6 @@ namespace {
 using bruvik_test::BruvikFight;
 using game::Fighter;
 using game::Side;
-
-constexpr int kGrey = 8421504;
-constexpr int kWhite = 16777215;
 
 struct SpecialRun {
     int steps = 0;              // steps after the payment until nothing of it is staged
@@ -69,8 +67,8 @@ TEST(BruvikSpecials, EachFromPaymentToTheEndOnBothSides) {
     // 4: the damage source strikes in each of the 15 steps of the warp; the release fells
     //    at no cost.
     const Case cases[] = {
-        {1, 33, 200, false, false, kWhite, 0, {1, 0, 0, 0}},
-        {2, 28, 8 * 2000, true, true, kWhite, 0, {0, 0, 0, 0}},
+        {1, 33, 200, false, false, eng::kWhite, 0, {1, 0, 0, 0}},
+        {2, 28, 8 * 2000, true, true, eng::kWhite, 0, {0, 0, 0, 0}},
         {3, 28, 2000, true, true, 0, 0, {0, 1, 0, 0}},
         {4, 20, 15 * 2000, true, true, 255, 0.1, {0, 0, 1, 1}},
     };
@@ -82,9 +80,9 @@ TEST(BruvikSpecials, EachFromPaymentToTheEndOnBothSides) {
             Fighter& a = d.side(s);
             Fighter& v = d.side(game::other(s));
             v.control = 1;
-            d.g().color = kGrey;
+            d.g().color = eng::kGrey;
             d.start_special(s, c.special);
-            const SpecialRun r = run_to_end(d, s, kGrey);
+            const SpecialRun r = run_to_end(d, s, eng::kGrey);
             EXPECT_EQ(r.steps, c.steps);
             EXPECT_DOUBLE_EQ(100000 - v.hp, c.hp_lost);
             EXPECT_EQ(v.fall, 1) << "the last phase fells the victim";

@@ -5,6 +5,7 @@
 
 #include "core/anim.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/bruvik_support.h"
 
 namespace {
@@ -79,9 +80,9 @@ TEST(BruvikPoses, ComboHitsMakeOneHitboxEach28Ahead) {
     bool third = false;  // one combo only: no press once the third hit has started
     for (int i = 0; i < 60; ++i) {
         third = third || p.combo == 3;
-        if (!third && p.can_att == 1 && p.combo < 3) d.key_down(game::kKeyZ);
+        if (!third && p.can_att == 1 && p.combo < 3) d.key_down(eng::kKeyZ);
         d.step();
-        d.key_up(game::kKeyZ);
+        d.key_up(eng::kKeyZ);
         d.w().each(d.w().type("player_hitbox"), [&](eng::Instance& h) {
             if (!seen.insert(h.id).second) return;
             EXPECT_DOUBLE_EQ(h.x, p.x + 28 * p.facing());

@@ -5,6 +5,7 @@
 
 #include "core/clone.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/support/duel.h"
 
 namespace {
@@ -13,7 +14,7 @@ using testing_support::Duel;
 
 void key_clone(Duel& d) {
     d.type("sa");
-    d.press(game::kKeyZ);
+    d.press(eng::kKeyZ);
 }
 
 TEST(CombatClone, OneCloneWalksInAndScoresAsItsFighter) {

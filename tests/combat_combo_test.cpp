@@ -4,12 +4,13 @@
 
 #include "core/fighter.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/support/duel.h"
 
 namespace {
 
 using testing_support::Duel;
-using game::kKeyZ;
+using eng::kKeyZ;
 
 TEST(CombatCombo, ThreeHitsAtTheirStepsStaggerAndKnockDown) {
     Duel d;

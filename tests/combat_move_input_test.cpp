@@ -6,14 +6,15 @@
 #include "core/character.h"
 #include "core/globals.h"
 #include "core/tavrin/tavrin.h"
+#include "engine/keys.h"
 #include "engine/world.h"
 #include "tests/support/duel.h"
 
 namespace {
 
 using testing_support::Duel;
-using game::kKeyUp;
-using game::kKeyZ;
+using eng::kKeyUp;
+using eng::kKeyZ;
 
 double start_flag(game::Fighter& f, int n) {
     const double flags[5] = {0, f.special_1, f.special_2, f.special_3, f.special_4};

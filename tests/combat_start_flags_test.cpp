@@ -6,6 +6,7 @@
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/support/duel.h"
 
 namespace {
@@ -38,14 +39,14 @@ TEST(CombatStartFlags, OrbRushKeyedInTheAirAndClearedByTheClonesSmokeGivesContro
     Duel d;
     Fighter& a = *d.p();
     d.type("sa");
-    d.press(game::kKeyZ);
+    d.press(eng::kKeyZ);
     ASSERT_EQ(a.special_1, 1);
     while (a.combo != 0) d.step();  // the key's cue swing ends before the jump
-    d.press(game::kKeyUp);
+    d.press(eng::kKeyUp);
     ASSERT_EQ(a.ground, 0);
     d.step(11);  // the jump's arrow empties the buffer 10 steps after it
     d.type("sd");
-    d.press(game::kKeyZ);
+    d.press(eng::kKeyZ);
     ASSERT_EQ(a.special_2, 1) << "paid in the air";
     ASSERT_EQ(a.ground, 0);
     ASSERT_EQ(d.e()->control, 0);
@@ -56,7 +57,7 @@ TEST(CombatStartFlags, OrbRushKeyedInTheAirAndClearedByTheClonesSmokeGivesContro
     EXPECT_EQ(a.can_att, 1) << "the orb rush's start no longer holds the fighter";
     d.step(20);
     EXPECT_EQ(d.e()->control, 1);
-    d.press(game::kKeyZ);
+    d.press(eng::kKeyZ);
     EXPECT_EQ(a.combo, 1) << "the fighter swings again";
 }
 

@@ -11,6 +11,7 @@
 #include "core/character.h"
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
+#include "engine/keys.h"
 #include "roster/roster.h"
 #include "tests/support/duel.h"
 
@@ -41,7 +42,7 @@ TEST(CombatStartJump, APlayerWhoKeepsJumpingAfterPayingLetsTheStartPhaseRun) {
                 Fighter& v = *d.e();
                 if (!game::payment_takes_control(a, n)) continue;  // below
                 if (in_the_air) {
-                    d.press(game::kKeyUp);
+                    d.press(eng::kKeyUp);
                     d.step(11);  // the jump's arrow empties the buffer 10 steps after it
                 }
                 d.start_special(Side::player, n);
@@ -50,8 +51,8 @@ TEST(CombatStartJump, APlayerWhoKeepsJumpingAfterPayingLetsTheStartPhaseRun) {
                     continue;
                 }
                 if (in_the_air && a.ground == 1) faults.push_back(name + ": keyed on the ground");
-                d.key_down(game::kKeyUp);
-                d.key_down(game::kKeyLeft);
+                d.key_down(eng::kKeyUp);
+                d.key_down(eng::kKeyLeft);
                 int steps = 0, waited = 0, jumps = 0;
                 while ((start_flag_set(a) || Duel::staged(a, true) || v.control == 0) && steps < 600) {
                     const bool waiting = start_flag_set(a), grounded = a.ground == 1;
@@ -59,8 +60,8 @@ TEST(CombatStartJump, APlayerWhoKeepsJumpingAfterPayingLetsTheStartPhaseRun) {
                     if (waiting) ++waited;
                     if (waiting && grounded && a.ground == 0) ++jumps;
                 }
-                d.key_up(game::kKeyUp);
-                d.key_up(game::kKeyLeft);
+                d.key_up(eng::kKeyUp);
+                d.key_up(eng::kKeyLeft);
                 d.step();
                 if (jumps) faults.push_back(name + ": " + std::to_string(jumps) + " jumps with a start flag set");
                 if (waited > 60) faults.push_back(name + ": start flag set for " + std::to_string(waited) + " steps");
@@ -83,16 +84,16 @@ TEST(CombatStartJump, UpHeldFromTheClonesOpeningPoseJumpsWhileThePoseShows) {
     d.hand_computer_control();
     Fighter& a = *d.p();
     d.type("sa");
-    d.press(game::kKeyZ);
+    d.press(eng::kKeyZ);
     ASSERT_EQ(a.special_1, 1);
-    d.key_down(game::kKeyUp);
+    d.key_down(eng::kKeyUp);
     int steps = 0;
     bool pose = false;  // the opening pose showed in the step before
     while (a.ground == 1 && steps < 40) {
         pose = a.special_1 == 1 && a.animation_current >= 46 && a.animation_current <= 49;
         d.step(), ++steps;
     }
-    d.key_up(game::kKeyUp);
+    d.key_up(eng::kKeyUp);
     ASSERT_EQ(a.ground, 0) << "no jump in 40 steps";
     EXPECT_TRUE(pose) << "the jump began after the opening pose";
     EXPECT_EQ(a.special_1, 1) << "the clone waits for the landing";
@@ -119,7 +120,7 @@ TEST(CombatStartJump, EverySpecialOneMovesInItsStartPhaseAsItsMoveSays) {
             Fighter& a = *d.p();
             Fighter& v = *d.e();
             if (in_the_air) {
-                d.press(game::kKeyUp);
+                d.press(eng::kKeyUp);
                 d.step(11);  // the jump's arrow empties the buffer 10 steps after it
             }
             d.start_special(Side::player, 1);
@@ -127,14 +128,14 @@ TEST(CombatStartJump, EverySpecialOneMovesInItsStartPhaseAsItsMoveSays) {
                 faults.push_back(name + ": not paid");
                 continue;
             }
-            d.key_down(game::kKeyUp);
+            d.key_down(eng::kKeyUp);
             int jumps = 0;
             for (int s = 0; s < 60 && a.special_1 == 1; ++s) {
                 const bool grounded = a.ground == 1;
                 d.step();
                 if (grounded && a.ground == 0 && a.special_1 == 1) ++jumps;
             }
-            d.key_up(game::kKeyUp);
+            d.key_up(eng::kKeyUp);
             const bool free_start = key == "tavrin";
             if (free_start ? jumps < (in_the_air ? 2 : 1) : jumps > 0)
                 faults.push_back(name + ": " + std::to_string(jumps) + " jumps with its special 1 waiting");

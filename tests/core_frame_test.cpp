@@ -7,17 +7,18 @@
 #include "core/anim.h"
 #include "core/frame.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/support/duel.h"
 
 namespace {
 
 using testing_support::Duel;
-using game::kKeyDown;
-using game::kKeyLeft;
-using game::kKeyR;
-using game::kKeyRight;
-using game::kKeyUp;
-using game::kKeyX;
+using eng::kKeyDown;
+using eng::kKeyLeft;
+using eng::kKeyR;
+using eng::kKeyRight;
+using eng::kKeyUp;
+using eng::kKeyX;
 
 TEST(CoreFrame, FightersIntrosAndControlHandshake) {
     Duel f({.intro_done = false});  // training: the computer takes no decisions that could take control back

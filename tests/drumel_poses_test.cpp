@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "engine/platform.h"
 #include "tests/drumel_support.h"
 
@@ -119,7 +120,7 @@ TEST(DrumelPoses, IllusionInvertsWhatWasDrawnBeforeDrumel) {
     }
     ASSERT_LT(own, inv);
     const auto& r = rec.calls[inv];
-    EXPECT_EQ(r.color, 16777215);
+    EXPECT_EQ(r.color, eng::kWhite);
     EXPECT_EQ(r.x1, 0);
     EXPECT_EQ(r.y1, 0);
     EXPECT_EQ(r.x2, d.w().room_width());

@@ -8,6 +8,7 @@
 
 #include "core/anim.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "engine/platform.h"
 #include "tests/feskar_support.h"
 #include "tests/support/special_run.h"
@@ -19,7 +20,6 @@ using game::Fighter;
 using game::Side;
 
 constexpr int kPurple = 8388736;
-constexpr int kGrey = 8421504;
 
 using Seen = testing_support::SpecialRun;
 
@@ -61,7 +61,7 @@ TEST(FeskarSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         Fighter& a = d.side(c.side);
         Fighter& v = d.side(game::other(c.side));
         v.control = 1;
-        d.g().color = kGrey;
+        d.g().color = eng::kGrey;
         const double cha = a.cha;
         d.start_special_in_place(c.side, c.special);
         EXPECT_DOUBLE_EQ(a.cha, cha - game::kSpecialCost[c.special]);
@@ -83,7 +83,7 @@ TEST(FeskarSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         }
         EXPECT_EQ(seen.shook, c.special == 4);
         EXPECT_EQ(d.effects(c.side), 0);
-        EXPECT_EQ(d.g().color, c.special == 1 ? kGrey : 0) << "the snakes leave the dimming alone";
+        EXPECT_EQ(d.g().color, c.special == 1 ? eng::kGrey : 0) << "the snakes leave the dimming alone";
     }
 }
 
@@ -162,7 +162,7 @@ TEST(FeskarSpecials, BladeIsAsLongAsTheGapWhenMadeAndTheTipFells) {
         EXPECT_DOUBLE_EQ(rec.parts[0].part_height, 16);
         EXPECT_DOUBLE_EQ(rec.parts[0].x, blade.x);
         EXPECT_DOUBLE_EQ(rec.parts[0].xscale, a.facing());
-        EXPECT_EQ(rec.parts[0].color, 0xFFFFFF);
+        EXPECT_EQ(rec.parts[0].color, eng::kWhite);
         d.w().draw().set_renderer(nullptr);
         run_out(d, s);
         EXPECT_EQ(d.effects(s), 0);

@@ -5,6 +5,7 @@
 #include "core/anim.h"
 #include "core/globals.h"
 #include "core/movement.h"
+#include "engine/keys.h"
 #include "tests/feskar_support.h"
 
 namespace {
@@ -98,9 +99,9 @@ TEST(FeskarPoses, ComboStrikes30AheadWithSnakeImpacts) {
     Fighter& e = *d.e();
     int impacts = 0, hisses = 0, hitboxes = 0;
     for (int i = 0; i < 60 && hitboxes < 3; ++i) {
-        if (p.can_att == 1 && p.combo < 3) d.key_down(game::kKeyZ);
+        if (p.can_att == 1 && p.combo < 3) d.key_down(eng::kKeyZ);
         d.step();
-        d.key_up(game::kKeyZ);
+        d.key_up(eng::kKeyZ);
         impacts += d.started("snd_hit_snake");
         hisses += d.started("snd_snakes");
         if (eng::Instance* h = d.first("player_hitbox")) {

@@ -3,6 +3,7 @@
 // display pixels (the menu rooms are the display's size, so these are room pixels too).
 #include <string>
 
+#include "engine/keys.h"
 #include "frontend/menu_globals.h"
 #include "tests/support/game_world.h"
 
@@ -10,7 +11,6 @@ namespace frontend_test {
 
 using testing_support::GameWorld;
 
-inline constexpr int kBack = 8;
 // Where a menu's centred item rests once it has slid in (room_width / 2, room_height - 140).
 inline constexpr double kItemX = 568, kItemY = 500;
 
@@ -52,9 +52,9 @@ inline int steps_until_room(GameWorld& g, const std::string& room, int limit = 2
     return -1;
 }
 inline void back_key(GameWorld& g) {
-    g.key_down(kBack);
+    g.key_down(eng::kKeyBack);
     g.step();
-    g.key_up(kBack);
+    g.key_up(eng::kKeyBack);
 }
 
 inline game::frontend::MenuGlobals& menu() { return game::frontend::M(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/colors.h"
 #include "engine/platform.h"
 #include "engine/world.h"
 #include "frontend/main_menu.h"
@@ -91,15 +92,15 @@ TEST(FrontendNotice, OutlinedTextDrawsTheOutlineAtFourNeighboursThenTheText) {
     GameWorld g(menu_room("rm_credits"));
     TextRecorder rec;
     g.w().draw().set_renderer(&rec);
-    game::frontend::draw_text_ol(100, 50, "Hi", 16777215, 8421504);
+    game::frontend::draw_text_ol(100, 50, "Hi", eng::kWhite, eng::kGrey);
     ASSERT_EQ(rec.calls.size(), 5u);
     const double expect[5][2] = {{99, 50}, {101, 50}, {100, 49}, {100, 51}, {100, 50}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(rec.calls[i].x, expect[i][0]);
         EXPECT_DOUBLE_EQ(rec.calls[i].y, expect[i][1]);
-        EXPECT_EQ(rec.calls[i].color, i < 4 ? 8421504 : 16777215);
+        EXPECT_EQ(rec.calls[i].color, i < 4 ? eng::kGrey : eng::kWhite);
     }
-    EXPECT_EQ(g.w().draw().color(), 16777215);
+    EXPECT_EQ(g.w().draw().color(), eng::kWhite);
     // The credits page: three lines of outlined text (the fourth is empty).
     rec.calls.clear();
     g.step();

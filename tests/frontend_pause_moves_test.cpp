@@ -18,6 +18,7 @@
 #include "core/character.h"
 #include "core/fighter.h"
 #include "engine/json.h"
+#include "engine/keys.h"
 #include "engine/num.h"
 #include "roster/roster.h"
 #include "tests/support/duel.h"
@@ -28,7 +29,6 @@ using game::Fighter;
 using game::Side;
 using testing_support::Duel;
 
-constexpr int kBackKey = 8;
 constexpr int kStepsInPauseRoom = 9;  // steps the pause menu stays open each time
 constexpr int kMaxSteps = 700;        // a special and its aftermath end well within this
 constexpr int kTail = 40;             // steps watched after the special is over
@@ -156,17 +156,17 @@ std::vector<Seen> play_paused(const std::string& key, Side side, int n, const st
         const int s = static_cast<int>(out.size()) - 1;
         if (next < pauses.size() && pauses[next] == s) {
             ++next;
-            d.key_down(kBackKey);
+            d.key_down(eng::kKeyBack);
             d.step();  // the frozen step
-            d.key_up(kBackKey);
+            d.key_up(eng::kKeyBack);
             if (d.w().room_name() != "rm_pause") {
                 faults.push_back("the back key did not pause in step " + std::to_string(s));
                 return out;
             }
             d.step(kStepsInPauseRoom);
-            d.key_down(kBackKey);
+            d.key_down(eng::kKeyBack);
             d.step();
-            d.key_up(kBackKey);
+            d.key_up(eng::kKeyBack);
             if (d.w().room_name() != stage) {
                 faults.push_back("the back key did not resume after step " + std::to_string(s));
                 return out;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "frontend/menu_globals.h"
 #include "frontend/touch_list.h"
 #include "tests/frontend_helpers.h"
 
@@ -18,7 +19,7 @@ namespace {
 // A long list with the menus' pitch, added to a menu room, so that a fling runs its whole
 // course before the clamp can stop it.
 struct LongList {
-    double click = -4, time = 5, size = 70, current = 0, items = 15;
+    double click = game::frontend::kTouchIdle, time = game::frontend::kHoldSteps, size = 70, current = 0, items = 15;
 };
 LongList g_long;
 
@@ -122,7 +123,7 @@ TEST(FrontendTouchList, ClampsAtBothEndsAndSnapsAfterADrag) {
     g.step();
     EXPECT_NEAR(g_long.current, 11.7, 1e-9);
     release(g, 100, 600 - 70 * 11.7);
-    EXPECT_DOUBLE_EQ(g_long.click, -4);
+    EXPECT_DOUBLE_EQ(g_long.click, game::frontend::kTouchIdle);
     // Idle and not flinging: half the distance to the nearest item each step.
     const double after_release = g_long.current;
     g.step();

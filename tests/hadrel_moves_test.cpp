@@ -7,6 +7,7 @@
 
 #include "core/anim.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "tests/hadrel_support.h"
 
 namespace {
@@ -69,10 +70,10 @@ TEST(HadrelSpecials, EachFromPaymentToTheEndOnBothSides) {
     // 4: the damage source strikes in each of its 65 Steps at 500; the closing blow fells
     //    at no cost.
     const Case cases[] = {
-        {1, 500, false, false, false, 16777215, 0, 0, 18},
+        {1, 500, false, false, false, eng::kWhite, 0, 0, 18},
         {2, 1000, true, false, false, 0, 0, 1, 16},
         {3, 4000, true, false, false, 0, 0, 1, 16},
-        {4, 65 * 500, true, true, true, 16777215, 1, 0, 135},
+        {4, 65 * 500, true, true, true, eng::kWhite, 1, 0, 135},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {
@@ -222,7 +223,7 @@ TEST(HadrelSpecials, SelfDetonationFollowsItsTimeline) {
         while (a.flags.at("special_4_1") != 1) d.step();
         // Step 0.
         EXPECT_EQ(a.animation_current, 46);
-        EXPECT_EQ(d.g().special_color, 16777215);
+        EXPECT_EQ(d.g().special_color, eng::kWhite);
         EXPECT_EQ(a.cam_shake, 1);
         std::map<int, double> alpha;
         int blast_at = -1, source_at = -1, phase_3_at = -1, end_at = -1, sources = 0, blows = 0;

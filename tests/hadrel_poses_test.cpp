@@ -12,6 +12,7 @@
 #include "core/combat/combo.h"
 #include "core/combat/hooks.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/ai_random_input.h"
 #include "tests/hadrel_support.h"
 
@@ -89,7 +90,7 @@ TEST(HadrelPoses, ChargeShowsFrame40WithItsAuraBehindAndNoVoice) {
         HadrelFight d;
         Fighter& a = d.side(s);
         a.cha = 2000;
-        if (s == Side::player) d.key_down(game::kKeyX);
+        if (s == Side::player) d.key_down(eng::kKeyX);
         int aura_sounds = 0;
         for (int i = 0; i < 12; ++i) {
             if (s == Side::enemy) a.chakra_charge = 1;  // the movement function's charge
@@ -105,7 +106,7 @@ TEST(HadrelPoses, ChargeShowsFrame40WithItsAuraBehindAndNoVoice) {
             EXPECT_DOUBLE_EQ(d.first(layer)->x, a.x - 4 * a.facing());
             EXPECT_DOUBLE_EQ(d.first(layer)->y, a.y - 15);
         }
-        if (s == Side::player) d.key_up(game::kKeyX);
+        if (s == Side::player) d.key_up(eng::kKeyX);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/combat/hitbox.h"
 #include "core/effects.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/ilvane_support.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST(IlvaneFrame, AWalkPlaysOneStepSoundAndLeavesOneLeafAtATime) {
     d.p()->x = d.p()->xprevious = 200;
     d.step();
     int sounds = 0;
-    d.key_down(game::kKeyRight);
+    d.key_down(eng::kKeyRight);
     for (int i = 0; i < 40; ++i) {
         d.e()->x = d.e()->xprevious = d.p()->x + 200;
         d.step();
@@ -38,15 +39,15 @@ TEST(IlvaneFrame, AWalkPlaysOneStepSoundAndLeavesOneLeafAtATime) {
     d.e()->x = d.e()->xprevious = d.p()->x + 200;
     d.step();
     EXPECT_EQ(d.count("player_ilvane_leafs_1"), 1);
-    d.key_up(game::kKeyRight);
+    d.key_up(eng::kKeyRight);
     // A step of guarding re-arms the latch: the next walk sounds again.
-    d.key_down(game::kKeyDown);
+    d.key_down(eng::kKeyDown);
     d.step(2);
-    d.key_up(game::kKeyDown);
+    d.key_up(eng::kKeyDown);
     d.step();
     EXPECT_EQ(d.p()->flags.at("step_stop"), 1);
     sounds = 0;
-    d.key_down(game::kKeyRight);
+    d.key_down(eng::kKeyRight);
     for (int i = 0; i < 3; ++i) {
         d.e()->x = d.e()->xprevious = d.p()->x + 200;
         d.step();
@@ -58,7 +59,7 @@ TEST(IlvaneFrame, AWalkPlaysOneStepSoundAndLeavesOneLeafAtATime) {
 TEST(IlvaneFrame, RunBackLeavesItsLeafOnTheOpponentsSideAndFacesAway) {
     Duel d;
     d.place_enemy_ahead(100);
-    d.key_down(game::kKeyLeft);
+    d.key_down(eng::kKeyLeft);
     d.step();
     d.step();
     eng::Instance* leaf = d.first("player_ilvane_leafs_3");
@@ -107,7 +108,7 @@ TEST(IlvaneFrame, LeavesRiseInTheirRangeAndEndInTheir50thStep) {
 TEST(IlvaneFrame, ChargeLoopsTheIdleFramesWithItsAuraAhead) {
     Duel d;
     d.place_enemy_ahead(100);
-    d.key_down(game::kKeyX);
+    d.key_down(eng::kKeyX);
     double highest = 0;
     for (int i = 0; i < 40; ++i) {
         d.step();

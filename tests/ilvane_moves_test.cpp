@@ -7,6 +7,7 @@
 
 #include "core/combat/special_effect.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "roster/ilvane/ilvane.h"
 #include "tests/ilvane_support.h"
 #include "tests/support/special_run.h"
@@ -15,8 +16,6 @@ namespace {
 
 using game::Side;
 using ilvane_test::Duel;
-
-constexpr int kGrey = 8421504;
 
 struct Seen : testing_support::SpecialRun {
     int max_effects = 0;
@@ -57,7 +56,7 @@ TEST(IlvaneSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         {3, 20, 6000, 0, false, true, 1},
         // 4: made of fall hitboxes only: the thrown spear raises special_damage to 10000 for
         //    the closing throw.
-        {4, 20, 10000, kGrey, true, true, 15},
+        {4, 20, 10000, eng::kGrey, true, true, 15},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "core/globals.h"
+#include "engine/colors.h"
+#include "engine/keys.h"
 #include "tests/jeskel_support.h"
 #include "tests/support/special_run.h"
 
@@ -15,8 +17,6 @@ namespace {
 using game::Fighter;
 using game::Side;
 using jeskel_test::JeskelFight;
-
-constexpr int kWhite = 16777215;
 
 struct Seen : testing_support::SpecialRun {
     double highest_tint = 0;  // the highest full-room tint
@@ -78,7 +78,7 @@ TEST(JeskelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
             EXPECT_EQ(a.cam_shake, 0);
             EXPECT_EQ(seen.shook, c.shakes);
             EXPECT_EQ(seen.highest_tint, 0) << "no special of jeskel raises the tint";
-            EXPECT_EQ(d.g().special_color, kWhite);
+            EXPECT_EQ(d.g().special_color, eng::kWhite);
             EXPECT_EQ(d.g().color, 0);
             EXPECT_EQ(d.effects(s), 0);
             EXPECT_EQ(seen.lowest_y < floor_y - 50, c.lifts);
@@ -254,7 +254,7 @@ TEST(JeskelSpecials, StartTypedInTheAirWaitsForTheLanding) {
     Fighter& a = *d.p();
     Fighter& v = *d.e();
     v.control = 1;
-    d.press(game::kKeyUp);
+    d.press(eng::kKeyUp);
     d.step(10);  // the buffer forgets the jump
     d.start_special(Side::player, 2);
     ASSERT_EQ(a.ground, 0);

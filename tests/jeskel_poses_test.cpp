@@ -6,6 +6,7 @@
 #include "core/anim.h"
 #include "core/combat/hitbox.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/jeskel_support.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST(JeskelPoses, GuardTakesAQuarterAndNeverFellsOnBothSides) {
         JeskelFight d;
         d.place_enemy_ahead(5);
         Fighter& v = d.side(s);
-        if (s == Side::player) d.key_down(game::kKeyDown);  // the player guards while down is held
+        if (s == Side::player) d.key_down(eng::kKeyDown);  // the player guards while down is held
         v.block = 1;
         v.hurt = 2;  // the next counted stagger would be the third
         // Made between steps, the blow is kept one step longer so that it meets the next
@@ -128,7 +129,7 @@ TEST(JeskelPoses, GuardTakesAQuarterAndNeverFellsOnBothSides) {
         const std::string spark = s == Side::player ? "player_block" : "enemy_block";
         ASSERT_TRUE(d.exists(spark));
         EXPECT_DOUBLE_EQ(d.first(spark)->x, v.x + 10 * v.facing());
-        d.key_up(game::kKeyDown);
+        d.key_up(eng::kKeyDown);
     }
 }
 
@@ -140,11 +141,11 @@ TEST(JeskelPoses, ComboHitboxesAheadAndLungesOfOneOneAndTwo) {
     int presses = 0;
     for (int i = 0; i < 60 && aheads.size() < 3; ++i) {
         if (p.can_att == 1 && p.combo < 3 && presses < 3 && p.combo == presses) {
-            d.key_down(game::kKeyZ);
+            d.key_down(eng::kKeyZ);
             ++presses;
         }
         d.step();
-        d.key_up(game::kKeyZ);
+        d.key_up(eng::kKeyZ);
         if (eng::Instance* h = d.first("player_hitbox"); h && aheads.size() < static_cast<size_t>(p.combo)) {
             aheads.push_back((h->x - p.x) * p.facing());
             lunges.push_back(p.xspeed * p.facing());
@@ -163,7 +164,7 @@ TEST(JeskelPoses, ComputerTurnsWhileChargingThePlayerDoesNot) {
     e.cha = 5000;
     e.chakra_charge = 1;
     p.cha = 5000;
-    d.key_down(game::kKeyX);
+    d.key_down(eng::kKeyX);
     d.step(3);
     const double pf = p.facing(), ef = e.facing();
     // Swap sides: the computer turns toward the player, the charging player keeps facing.
@@ -174,7 +175,7 @@ TEST(JeskelPoses, ComputerTurnsWhileChargingThePlayerDoesNot) {
     EXPECT_EQ(e.chakra_charge, 1);
     EXPECT_EQ(p.facing(), pf);
     EXPECT_EQ(e.facing(), -ef);
-    d.key_up(game::kKeyX);
+    d.key_up(eng::kKeyX);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/keys.h"
 #include "core/combat/combo.h"
 #include "core/globals.h"
 #include "tests/ai_random_input.h"
@@ -113,7 +114,7 @@ TEST(KelmorFrame, ChargeAuraStandsFivePxAhead) {
         game::Fighter& a = d.side(s);
         a.cha = 5000;
         if (s == Side::player) {
-            d.key_down(game::kKeyX);
+            d.key_down(eng::kKeyX);
         } else {
             a.chakra_charge = 1;
         }

@@ -7,6 +7,8 @@
 
 #include "core/combat/hooks.h"
 #include "core/globals.h"
+#include "engine/colors.h"
+#include "engine/keys.h"
 #include "tests/kelmor_support.h"
 #include "tests/support/special_run.h"
 
@@ -14,9 +16,6 @@ namespace {
 
 using game::Side;
 using kelmor_test::Duel;
-
-constexpr int kBlue = 16711680;
-constexpr int kRed = 255;
 
 using Seen = testing_support::SpecialRun;
 
@@ -44,8 +43,8 @@ TEST(KelmorSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         {1, 20, 500, 0, -1, false},
         {2, 20, 5 * 2000, 0, -1, false},
         {2, 110, 6 * 2000, 0, -1, false},  // exactly at the reach: snaps at once, one step at frame 54
-        {3, 20, 35 * 500, 0.1, kRed, false},
-        {4, 20, 2000, 0.1, kBlue, true},
+        {3, 20, 35 * 500, 0.1, eng::kRed, false},
+        {4, 20, 2000, 0.1, eng::kBlue, true},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {
@@ -84,10 +83,10 @@ TEST(KelmorSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
 TEST(KelmorSpecials, BreathLeavesTheDimmingAsTheLastSpecialSetIt) {
     Duel d;
     d.place_enemy_ahead(20);
-    d.g().color = 8421504;
+    d.g().color = eng::kGrey;
     d.start_special(Side::player, 1);
     run_out(d, Side::player);
-    EXPECT_EQ(d.g().color, 8421504);
+    EXPECT_EQ(d.g().color, eng::kGrey);
 }
 
 TEST(KelmorSpecials, RushFromAfarRunsThenSnapsAndStrikes) {
@@ -141,15 +140,15 @@ TEST(KelmorSpecials, BeastSinksHoversAndLeavesAndTheLightEndsTheSpecial) {
     // Until the light ends, kelmor idles staged under the blue tint and cannot walk.
     ASSERT_TRUE(d.exists("player_kelmor_light"));
     const double x = a.x;
-    d.key_down(game::kKeyLeft);
+    d.key_down(eng::kKeyLeft);
     while (d.exists("player_kelmor_light")) {
         EXPECT_EQ(a.special_true, 1);
         EXPECT_NEAR(d.g().special_alpha, 0.1, 1e-9);
-        EXPECT_EQ(d.g().special_color, kBlue);
+        EXPECT_EQ(d.g().special_color, eng::kBlue);
         EXPECT_EQ(v.control, 0);
         d.step();
     }
-    d.key_up(game::kKeyLeft);
+    d.key_up(eng::kKeyLeft);
     EXPECT_DOUBLE_EQ(a.x, x);
     EXPECT_EQ(a.special_true, 0);
     EXPECT_EQ(d.g().special_alpha, 0);

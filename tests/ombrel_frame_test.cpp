@@ -8,6 +8,7 @@
 
 #include "core/combat/hooks.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "engine/random.h"
 #include "tests/ombrel_support.h"
 
@@ -96,7 +97,7 @@ TEST(OmbrelFrame, FirstHitStrikesTwice) {
         game::Fighter& e = *d.e();
         e.block = c.guard ? 1 : 0;
         int hitboxes = 0;
-        d.press(game::kKeyZ);
+        d.press(eng::kKeyZ);
         for (int i = 0; i < 8; ++i) {
             // Held just above the floor, low enough for the blows to reach.
             if (c.airborne) e.y = 426, e.yspeed = 0, e.ground = 0;
@@ -118,14 +119,14 @@ TEST(OmbrelFrame, ThirdPressOnHitTwosFrameSkipsItsBlow) {
         OmbrelFight d;
         d.place_enemy_ahead(4);
         game::Fighter& p = *d.p();
-        d.press(game::kKeyZ);
+        d.press(eng::kKeyZ);
         d.step(4);           // hit 1's ready timer (9 / 2) runs out 5 steps after its press
-        d.press(game::kKeyZ);
+        d.press(eng::kKeyZ);
         ASSERT_EQ(p.combo, 2);
         d.step(5);
         EXPECT_EQ(d.count("player_hitbox"), 0);
         if (third) {
-            d.press(game::kKeyZ);
+            d.press(eng::kKeyZ);
         } else {
             d.step();
         }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "engine/colors.h"
+#include "engine/keys.h"
 #include "tests/ombrel_support.h"
 #include "tests/support/special_run.h"
 
@@ -14,7 +16,6 @@ using game::Side;
 using ombrel_test::OmbrelFight;
 
 constexpr int kMagenta = 16711935;
-constexpr int kBlue = 16711680;
 
 struct MoveRun {
     int steps = 0;
@@ -56,7 +57,7 @@ TEST(OmbrelSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         d.place_enemy_ahead(10);
         game::Fighter& a = d.side(c.side);
         game::Fighter& v = d.side(game::other(c.side));
-        EXPECT_EQ(d.g().special_color, kBlue);
+        EXPECT_EQ(d.g().special_color, eng::kBlue);
         a.hp = a.hp_damage = 50000;
         d.start_special(c.side, c.special);
         EXPECT_EQ(a.cha, 10000 - game::kSpecialCost[c.special]);
@@ -116,13 +117,13 @@ TEST(OmbrelSpecials, RushRefusedUntilItEnds) {
     int tries = 0;
     while (OmbrelFight::staged(p)) {
         p.special = "sd";
-        d.press(game::kKeyZ);
+        d.press(eng::kKeyZ);
         EXPECT_EQ(p.cha, 7000);
         ++tries;
     }
     EXPECT_GT(tries, 10);
     p.special = "sd";
-    d.press(game::kKeyZ);
+    d.press(eng::kKeyZ);
     EXPECT_EQ(p.cha, 4000);
 }
 

@@ -10,6 +10,7 @@
 #include "core/anim.h"
 #include "core/combat/hitbox.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "tests/plovin_support.h"
 
 namespace {
@@ -19,9 +20,6 @@ using game::Side;
 using plovin_test::kKinds;
 using plovin_test::PlovinFight;
 
-constexpr int kGrey = 8421504;
-constexpr int kWhite = 16777215;
-constexpr int kRed = 255;
 constexpr size_t kKindCount = std::size(kKinds);
 
 struct SpecialRun {
@@ -73,10 +71,10 @@ TEST(PlovinSpecials, EachFromPaymentToTheEndOnBothSides) {
     // 3: the first fall box of shadow 2 fells and costs 2500; the others find it down.
     // 4: the explosions deal nothing; the closing fall box costs 700.
     const Case cases[] = {
-        {1, 24, 500, false, kGrey, false, {1, 0, 0, 0, 0, 0}},
+        {1, 24, 500, false, eng::kGrey, false, {1, 0, 0, 0, 0, 0}},
         {2, 36, 2000, true, 0, false, {0, 0, 0, 0, 0, 0}},
-        {3, 34, 2500, true, kGrey, false, {0, 1, 1, 0, 0, 0}},
-        {4, 53, 700, true, kGrey, true, {0, 1, 0, 1, 1, 4}},
+        {3, 34, 2500, true, eng::kGrey, false, {0, 1, 1, 0, 0, 0}},
+        {4, 53, 700, true, eng::kGrey, true, {0, 1, 0, 1, 1, 4}},
     };
     for (Side s : {Side::player, Side::enemy}) {
         for (const Case& c : cases) {
@@ -86,7 +84,7 @@ TEST(PlovinSpecials, EachFromPaymentToTheEndOnBothSides) {
             Fighter& a = d.side(s);
             Fighter& v = d.side(game::other(s));
             v.control = 1;
-            d.g().color = kRed;
+            d.g().color = eng::kRed;
             d.start_special(s, c.special);
             d.set_gap(20);  // the player's arrow keys walked it
             const SpecialRun r = run_to_end(d, s);
@@ -103,7 +101,7 @@ TEST(PlovinSpecials, EachFromPaymentToTheEndOnBothSides) {
             EXPECT_EQ(r.shook, c.shakes);
             EXPECT_EQ(a.cam_shake, 0);
             EXPECT_EQ(r.peak_alpha, 0) << "no special raises the tint";
-            EXPECT_EQ(d.g().special_color, kWhite);
+            EXPECT_EQ(d.g().special_color, eng::kWhite);
             EXPECT_EQ(a.special_true, 0);
             EXPECT_EQ(a.can_att, 1);
             for (size_t k = 0; k < kKindCount; ++k) EXPECT_EQ(r.ids[k].size(), c.effects[k]) << kKinds[k];

@@ -10,6 +10,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/hooks.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/plovin_support.h"
 
 namespace {
@@ -82,18 +83,18 @@ TEST(PlovinPoses, GuardRiseAndFallFrames) {
     PlovinFight d;
     d.place_enemy(200);
     Fighter& p = *d.p();
-    d.key_down(game::kKeyDown);
+    d.key_down(eng::kKeyDown);
     d.step(2);
     EXPECT_EQ(p.block, 1);
     EXPECT_TRUE(game::at_frame(p, 10));
-    d.key_up(game::kKeyDown);
+    d.key_up(eng::kKeyDown);
     d.step(2);
-    d.key_down(game::kKeyUp);
+    d.key_down(eng::kKeyUp);
     std::set<double> air;
     int jumps = 0;
     for (int i = 0; i < 40; ++i) {
         d.step();
-        if (i == 0) d.key_up(game::kKeyUp);
+        if (i == 0) d.key_up(eng::kKeyUp);
         jumps += d.started("snd_jump");
         if (p.ground == 0 && p.animation_current >= 10) air.insert(p.animation_current);  // past the take-off step
     }
@@ -140,9 +141,9 @@ TEST(PlovinPoses, ComboHitsMakeOneHitboxEach30Ahead) {
     bool third = false;
     for (int i = 0; i < 60; ++i) {
         third = third || p.combo == 3;
-        if (!third && p.can_att == 1 && p.combo < 3) d.key_down(game::kKeyZ);
+        if (!third && p.can_att == 1 && p.combo < 3) d.key_down(eng::kKeyZ);
         d.step();
-        d.key_up(game::kKeyZ);
+        d.key_up(eng::kKeyZ);
         d.w().each(d.w().type("player_hitbox"), [&](eng::Instance& h) {
             if (!seen.insert(h.id).second) return;
             EXPECT_DOUBLE_EQ(h.x, p.x + 30 * p.facing());

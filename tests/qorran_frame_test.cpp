@@ -12,6 +12,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/hooks.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/ai_random_input.h"
 #include "tests/qorran_support.h"
 
@@ -169,7 +170,7 @@ TEST(QorranFrame, ChargeAuraBehindAndTheComputerTurnsWhileCharging) {
         Fighter& o = d.side(game::other(s));
         a.cha = 5000;
         if (s == Side::player) {
-            d.key_down(game::kKeyX);
+            d.key_down(eng::kKeyX);
         } else {
             a.chakra_charge = 1;
         }

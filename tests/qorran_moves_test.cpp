@@ -13,6 +13,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/qorran_support.h"
 #include "tests/support/special_run.h"
 
@@ -119,9 +120,9 @@ TEST(QorranSpecials, KeySequencesByTheOpponentsSide) {
         }
         Fighter& p = *d.p();
         for (const char* k = c.keys; *k; ++k)
-            d.press(*k == 'a' ? game::kKeyLeft : *k == 'd' ? game::kKeyRight : game::kKeyDown);
+            d.press(*k == 'a' ? eng::kKeyLeft : *k == 'd' ? eng::kKeyRight : eng::kKeyDown);
         ASSERT_EQ(p.special, c.keys);
-        d.press(game::kKeyZ);
+        d.press(eng::kKeyZ);
         EXPECT_DOUBLE_EQ(p.cha, 10000 - game::kSpecialCost[c.special]);
         EXPECT_EQ(d.e()->control, 0);
         EXPECT_GT(p.timer[3], 0);
@@ -130,7 +131,7 @@ TEST(QorranSpecials, KeySequencesByTheOpponentsSide) {
         EXPECT_EQ(p.special, "") << "the start empties the buffer";
         if (game::flag(p, start) == 1) {
             p.special = c.keys;  // as if typed again
-            d.press(game::kKeyZ);
+            d.press(eng::kKeyZ);
             EXPECT_DOUBLE_EQ(p.cha, 10000 - game::kSpecialCost[c.special]) << "not bought twice";
         }
     }

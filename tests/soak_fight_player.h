@@ -23,6 +23,7 @@
 #include "core/combat/specials.h"
 #include "core/fighter.h"
 #include "core/movement.h"
+#include "engine/keys.h"
 #include "engine/world.h"
 #include "tests/support/stage_walls.h"
 
@@ -105,7 +106,7 @@ public:
         } else if (hit && !was_hit_ && !in_run && chance(0.4)) {
             release_held(w, step);
             plan_.clear();
-            for (long at = step, i = pick(2, 5); i > 0; --i, at += pick(2, 3)) hold(at, game::kKeyZ, 1);
+            for (long at = step, i = pick(2, 5); i > 0; --i, at += pick(2, 3)) hold(at, eng::kKeyZ, 1);
         }
         was_hit_ = hit;
         was_down_ = me.fall == 1;
@@ -168,28 +169,27 @@ private:
 
     // A person watches the chakra bar: most of the time a special it can pay for, now and
     // then any of the four.
-    static constexpr double kCost[5] = {0, 3000, 3000, 4000, 9000};
-    static bool can_pay(const game::Fighter& me) { return me.cha >= kCost[1]; }
+    static bool can_pay(const game::Fighter& me) { return me.cha >= game::kSpecialCost[1]; }
     int choose_special(const game::Fighter& me) {
         int n = pick(1, 4);
         if (chance(0.8))
-            while (n > 1 && me.cha < kCost[n]) --n;
+            while (n > 1 && me.cha < game::kSpecialCost[n]) --n;
         return n;
     }
 
     // The arrow toward the opponent and the one away from it.
     static int forward(const game::Fighter& me, const game::Fighter& opp) {
-        return opp.x > me.x ? game::kKeyRight : game::kKeyLeft;
+        return opp.x > me.x ? eng::kKeyRight : eng::kKeyLeft;
     }
     static int back(const game::Fighter& me, const game::Fighter& opp) {
-        return opp.x > me.x ? game::kKeyLeft : game::kKeyRight;
+        return opp.x > me.x ? eng::kKeyLeft : eng::kKeyRight;
     }
 
     // The arrows of special n by the side the opponent stands on (or, `crossed`, the side it
     // will stand on once the player has hopped over it), in either order the handler takes
     // (the side arrow first or last, at random).
     std::vector<int> arrows(const game::Fighter& me, const game::Fighter& opp, int n, bool crossed = false) {
-        const int d = game::kKeyDown;
+        const int d = eng::kKeyDown;
         const int b = crossed ? forward(me, opp) : back(me, opp), f = crossed ? back(me, opp) : forward(me, opp);
         const bool last = chance(0.5);
         switch (n) {
@@ -210,7 +210,7 @@ private:
             const bool again = i + 1 < keys.size() && keys[i + 1] == keys[i];
             at += std::max(again ? 2 : 1, pick(1, 3));
         }
-        hold(at + pick(0, 6), game::kKeyZ, 1);
+        hold(at + pick(0, 6), eng::kKeyZ, 1);
     }
 
     void plan_next(long at, const game::Fighter& me, const game::Fighter& opp) {
@@ -219,27 +219,27 @@ private:
             const int steps = pick(5, 40);
             hold(at, forward(me, opp), steps);
             if (chance(0.3))
-                for (long z = at + pick(2, 6); z < at + steps; z += pick(4, 6)) hold(z, game::kKeyZ, 1);
+                for (long z = at + pick(2, 6); z < at + steps; z += pick(4, 6)) hold(z, eng::kKeyZ, 1);
         } else if (roll < 26) {  // back-dash: the key away from the opponent, on the ground
             hold(at, back(me, opp), pick(3, 20));
         } else if (roll < 34) {  // jump, sometimes across with forward held
-            hold(at, game::kKeyUp, pick(1, 3));
+            hold(at, eng::kKeyUp, pick(1, 3));
             if (chance(0.5)) hold(at + 1, forward(me, opp), pick(8, 24));
         } else if (roll < 41) {  // guard
-            hold(at, game::kKeyDown, pick(10, 60));
+            hold(at, eng::kKeyDown, pick(10, 60));
         } else if (roll < 48) {  // charge chakra
-            hold(at, game::kKeyX, pick(20, 150));
+            hold(at, eng::kKeyX, pick(20, 150));
         } else if (roll < 66) {  // mash the combo: a press every 4 to 6 steps
             for (int i = pick(3, 10); i > 0; --i) {
-                hold(at, game::kKeyZ, 1);
+                hold(at, eng::kKeyZ, 1);
                 at += pick(4, 6);
             }
         } else if (roll < 92 && !can_pay(me)) {  // no chakra for a special: charge first
-            hold(at, game::kKeyX, pick(40, 150));
+            hold(at, eng::kKeyX, pick(40, 150));
         } else if (roll < 84) {  // a special on the ground
             plan_special(at, me, opp, choose_special(me));
         } else if (roll < 92) {  // a special in the air: jump, let the "w" clear, then key it
-            hold(at, game::kKeyUp, 1);
+            hold(at, eng::kKeyUp, 1);
             plan_special(at + pick(11, 13), me, opp, choose_special(me));
             ++keyed_in_air_;
         } else {  // wait
@@ -292,14 +292,14 @@ private:
         run_until_ = end;
         const int kind = pick(0, 99);
         if (kind < 10) {  // Up held for the whole run
-            hold(at, game::kKeyUp, static_cast<int>(length));
+            hold(at, eng::kKeyUp, static_cast<int>(length));
         } else if (kind < 70) {  // hop after hop
             const int beat = pick(3, 8), up = pick(1, std::min(3, beat - 1));
             const int beside = pick(0, 99);  // which arrow, if any, goes with the hops
             const int side = beside < 30 ? 0 : beside < 70 ? back(me, opp) : forward(me, opp);
             const bool wavering = chance(0.3);
             while (at < end) {
-                hold(at, game::kKeyUp, up);
+                hold(at, eng::kKeyUp, up);
                 if (side) hold(at, side, up);
                 at += wavering ? std::max(up + 1, beat + pick(-1, 1)) : beat;
             }
@@ -397,12 +397,12 @@ private:
             if (gap > 50) {  // walk up to it first
                 hold(at, forward(me, opp), pick(2, 6));
             } else {
-                hold(at, game::kKeyUp, pick(1, 2));
+                hold(at, eng::kKeyUp, pick(1, 2));
                 hold(at, forward(me, opp), pick(12, 22));
             }
         } else if (in_way) {
             hold(at, forward(me, opp), pick(4, 20));  // walk in swinging
-            for (long z = at + pick(0, 3), end = at + pick(8, 24); z < end; z += pick(4, 6)) hold(z, game::kKeyZ, 1);
+            for (long z = at + pick(0, 3), end = at + pick(8, 24); z < end; z += pick(4, 6)) hold(z, eng::kKeyZ, 1);
         } else if (off_wall(me) >= kAtWall) {
             hold(at, back(me, opp), pick(3, 10));  // back-dash to the wall
             waited_until_ = at + kWaitAtWall;
@@ -424,7 +424,7 @@ private:
     // the opponent; walks into it; the ordinary mix.
     void plan_at_wall(long at, const game::Fighter& me, const game::Fighter& opp) {
         const int roll = pick(0, 99);
-        const int b = back(me, opp), d = game::kKeyDown;
+        const int b = back(me, opp), d = eng::kKeyDown;
         if (roll < 22) {
             bait(at, me, opp, false);
         } else if (roll < 34) {
@@ -440,7 +440,7 @@ private:
             hold(at, b, pick(3, 9));
             add(at + pick(10, 12), 0, false);
         } else if (roll < 52) {
-            hold(at, game::kKeyUp, pick(1, 2));
+            hold(at, eng::kKeyUp, pick(1, 2));
             hold(at, forward(me, opp), pick(10, 20));
         } else if (roll < 62 && game::gap_to_opponent(me) < 50) {
             // Over the opponent with the arrows of special 2 or 3 for the side it will be on
@@ -448,7 +448,7 @@ private:
             // guard): a blow that fells the player as it passes keeps it facing the way it
             // jumped, away from the opponent.
             hold(at, b, 1);
-            hold(at + 1, game::kKeyUp, pick(1, 2));
+            hold(at + 1, eng::kKeyUp, pick(1, 2));
             hold(at + 1, forward(me, opp), pick(12, 20));
             long down = at + 1 + pick(1, 4);
             hold(down, d, 1);
@@ -470,7 +470,7 @@ private:
         if (flee) from += pick(11, 20);
         const long end = type_arrows(from, me, opp, bait_special());
         if (flee) hold(at, back(me, opp), static_cast<int>(end - at) + pick(3, 9));
-        if (chance(0.4)) hold(end + pick(4, 9), game::kKeyZ, 1);  // no knock-down came: key it
+        if (chance(0.4)) hold(end + pick(4, 9), eng::kKeyZ, 1);  // no knock-down came: key it
         else add(end + pick(10, 12), 0, false);
     }
 
@@ -493,12 +493,12 @@ private:
         plan_.clear();
         run_until_ = 0;  // a blow ends a run of dashes
         long at = step + pick(0, 2);
-        hold(at, game::kKeyZ, 1);
+        hold(at, eng::kKeyZ, 1);
         if (me.fall == 1) ++keyed_down_;
         if (me.fall == 1 && chance(0.7)) {
             const long from = at + pick(2, 6);
             at = type_arrows(from, me, opp, bait_special());
-            hold(at + pick(0, 3), game::kKeyZ, 1);
+            hold(at + pick(0, 3), eng::kKeyZ, 1);
         }
     }
 

@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "core/fighter.h"
+#include "engine/display.h"
+#include "engine/keys.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
@@ -38,8 +40,7 @@ namespace {
 
 constexpr long kSteps = 30000;
 constexpr size_t kMaxInstances = 600;
-constexpr double kW = 1136, kH = 640;
-constexpr int kBack = 8, kRestart = 82;
+constexpr double kW = eng::kDisplayW, kH = eng::kDisplayH;
 
 const char* const kStageRooms[] = {"rm_training_field", "rm_kavrel_hideout", "rm_verdalis", "rm_feskars_lair",
                                    "rm_gorlath",        "rm_rocks_day",      "rm_rocks_night"};
@@ -188,8 +189,8 @@ private:
     }
     void back_key() {
         const size_t t = plan_.size();
-        at(t).push_back({eng::InputEvent::key_down, kBack});
-        at(t + 1).push_back({eng::InputEvent::key_up, kBack});
+        at(t).push_back({eng::InputEvent::key_down, eng::kKeyBack});
+        at(t + 1).push_back({eng::InputEvent::key_up, eng::kKeyBack});
     }
 
     // Any gesture anywhere.
@@ -240,7 +241,7 @@ private:
             const auto& vk = w.input().virtual_keys();
             if (!vk.empty() && chance(0.7)) {
                 const auto& k = vk[whole(0, static_cast<int>(vk.size()) - 1)];
-                if (k.code != kBack || chance(0.02)) {
+                if (k.code != eng::kKeyBack || chance(0.02)) {
                     tap(k.x1 + (k.x2 - k.x1) * u(), k.y1 + (k.y2 - k.y1) * u(), whole(1, 25));
                     idle(whole(0, 6));
                     return;
@@ -326,14 +327,14 @@ private:
                 if (auto* f = static_cast<Fighter*>(w.first(w.type(parent)))) special |= eng::eq(f->special_true, 1);
         }
         if (back_held_) {
-            w.input().queue({eng::InputEvent::key_up, kBack}), back_held_ = false;
+            w.input().queue({eng::InputEvent::key_up, eng::kKeyBack}), back_held_ = false;
         } else if (chance(stage ? (special ? 1.0 / 80 : g.g().training ? 1.0 / 600 : 1.0 / 2500) : 1.0 / 600)) {
-            w.input().queue({eng::InputEvent::key_down, kBack}), back_held_ = true;
+            w.input().queue({eng::InputEvent::key_down, eng::kKeyBack}), back_held_ = true;
         }
         if (restart_held_) {
-            w.input().queue({eng::InputEvent::key_up, kRestart}), restart_held_ = false;
+            w.input().queue({eng::InputEvent::key_up, eng::kKeyR}), restart_held_ = false;
         } else if (chance(stage ? 1.0 / 3000 : 1.0 / 3000)) {
-            w.input().queue({eng::InputEvent::key_down, kRestart}), restart_held_ = true;
+            w.input().queue({eng::InputEvent::key_down, eng::kKeyR}), restart_held_ = true;
         }
     }
 

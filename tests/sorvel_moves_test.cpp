@@ -11,6 +11,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/sorvel_support.h"
 #include "tests/support/special_run.h"
 
@@ -104,11 +105,11 @@ TEST(SorvelSpecials, KeySequencesByTheOpponentsSide) {
         }
         Fighter& p = *d.p();
         for (const char* k = c.keys; *k; ++k)
-            d.press(*k == 'a' ? game::kKeyLeft : *k == 'd' ? game::kKeyRight : game::kKeyDown);
+            d.press(*k == 'a' ? eng::kKeyLeft : *k == 'd' ? eng::kKeyRight : eng::kKeyDown);
         ASSERT_EQ(p.special, c.keys);
-        d.key_down(game::kKeyZ);
+        d.key_down(eng::kKeyZ);
         d.step();
-        d.key_up(game::kKeyZ);
+        d.key_up(eng::kKeyZ);
         // The start frames begin on the same step for the frame-led starts; the run-in
         // starts clear their flag only at the opponent, so look at the payment.
         EXPECT_DOUBLE_EQ(p.cha, 10000 - game::kSpecialCost[c.special]);
@@ -133,7 +134,7 @@ TEST(SorvelSpecials, AirPalmCannotBeBoughtAgainWhileItRuns) {
     d.step(8);
     ASSERT_EQ(p.special_1, 1);
     p.special = "sa";  // as if typed again
-    d.press(game::kKeyZ);
+    d.press(eng::kKeyZ);
     EXPECT_DOUBLE_EQ(p.cha, 10000 - 3000);
     run_out(d, Side::player);
     EXPECT_DOUBLE_EQ(p.cha, 10000 - 3000);

@@ -6,6 +6,7 @@
 
 #include "core/anim.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/sorvel_support.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST(SorvelPoses, ChargeHoldsWithTheAuraAhead) {
     sorvel_test::Duel d;
     d.place_enemy_ahead(200);
     Fighter& p = *d.p();
-    d.key_down(game::kKeyX);
+    d.key_down(eng::kKeyX);
     d.step(12);
     EXPECT_TRUE(game::at_frame(p, 142));
     EXPECT_EQ(p.animation_speed, 0);
@@ -112,7 +113,7 @@ TEST(SorvelPoses, ChargeHoldsWithTheAuraAhead) {
         EXPECT_DOUBLE_EQ(a->y, p.y - 15);
     }
     EXPECT_EQ(d.count("player_chakra_charge_back"), 1);
-    d.key_up(game::kKeyX);
+    d.key_up(eng::kKeyX);
 }
 
 // Each of the three hits makes one hitbox 30 px ahead at its hit frame and lunges 1 px.
@@ -129,9 +130,9 @@ TEST(SorvelPoses, ComboHitsStrike30Ahead) {
     for (int i = 0; i < 60; ++i) {
         third = third || p.combo == 3;
         const bool blow_done = p.combo == 0 || per_hit[static_cast<int>(p.combo)] == 1;
-        if (!third && p.can_att == 1 && p.combo < 3 && blow_done) d.key_down(game::kKeyZ);
+        if (!third && p.can_att == 1 && p.combo < 3 && blow_done) d.key_down(eng::kKeyZ);
         d.step();
-        d.key_up(game::kKeyZ);
+        d.key_up(eng::kKeyZ);
         d.w().each(d.w().type("player_hitbox"), [&](eng::Instance& h) {
             if (!seen.insert(h.id).second) return;
             EXPECT_DOUBLE_EQ(h.x, p.x + 30 * p.facing());

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display.h"
 #include "engine/world.h"
 #include "platform/sdl/font.h"
 #include "tests/runner/run_process.h"
@@ -30,7 +31,8 @@ using testing_support::kStageRooms;
 using testing_support::mean_of;
 using Rgb = testing_support::MeanColour;
 
-constexpr int kDisplayW = 1136, kDisplayH = 640;
+using eng::kDisplayH;
+using eng::kDisplayW;
 
 // A screenshot as RGBA bytes.
 struct Shot {

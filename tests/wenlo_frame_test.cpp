@@ -10,6 +10,7 @@
 
 #include "core/combat/combo.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/ai_random_input.h"
 #include "tests/wenlo_support.h"
 
@@ -77,7 +78,7 @@ TEST(WenloFrame, ChargeShowsFrame39) {
         game::Fighter& a = d.side(s);
         a.cha = 5000;
         if (s == Side::player) {
-            d.key_down(game::kKeyX);
+            d.key_down(eng::kKeyX);
         } else {
             a.chakra_charge = 1;
         }

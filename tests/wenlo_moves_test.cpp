@@ -8,6 +8,8 @@
 
 #include "core/combat/hooks.h"
 #include "core/globals.h"
+#include "engine/colors.h"
+#include "tests/wenlo_support.h"
 #include "tests/support/special_run.h"
 #include "tests/wenlo_support.h"
 
@@ -15,8 +17,6 @@ namespace {
 
 using game::Side;
 using wenlo_test::Duel;
-
-constexpr int kGrey = 8421504;
 
 struct Seen : testing_support::SpecialRun {
     bool dimmed = false;            // the dimming colour was grey while staged
@@ -31,7 +31,7 @@ Seen run_out(Duel& d, Side s, int limit = 400) {
             if (d.exists(Duel::prefix(s) + k) && std::find(seen.made.begin(), seen.made.end(), k) == seen.made.end())
                 seen.made.push_back(k);
     });
-    seen.dimmed = seen.dim_colours.count(kGrey) > 0;
+    seen.dimmed = seen.dim_colours.count(eng::kGrey) > 0;
     return seen;
 }
 
@@ -114,7 +114,7 @@ TEST(WenloSpecials, StartAndPhaseTimingsAndSounds) {
         EXPECT_EQ(a.animation_final, c.last);
         EXPECT_EQ(a.special_damage, c.damage);
         EXPECT_EQ(a.special, "");
-        EXPECT_EQ(d.g().color, kGrey);
+        EXPECT_EQ(d.g().color, eng::kGrey);
         EXPECT_TRUE(d.playing("snd_wenlo_urvan"));
         int steps = 0;
         while (a.flags.at(c.phase) == 0 && steps < 40) d.step(), ++steps;

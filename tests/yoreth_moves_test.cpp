@@ -7,6 +7,7 @@
 
 #include "core/combat/special_effect.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "tests/yoreth_support.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST(YorethSpecials, EachFromPaymentToTheEndOnBothSides) {
             EXPECT_EQ(r.dim_colour, c.dim_colour);
             EXPECT_NEAR(r.peak_alpha, c.whites_out ? 1 : 0, 1e-9);
             EXPECT_EQ(d.g().special_alpha, 0);
-            EXPECT_EQ(d.g().special_color, 16777215);
+            EXPECT_EQ(d.g().special_color, eng::kWhite);
             EXPECT_EQ(r.sources.size(), c.sources);
             EXPECT_EQ(r.rings.size(), c.rings);
         }

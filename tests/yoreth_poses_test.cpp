@@ -5,6 +5,7 @@
 
 #include "core/anim.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/yoreth_support.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(YorethPoses, ChargeShowsOneFrameWithItsAuraAheadAndNoVoice) {
     YorethFight d;
     Fighter& p = *d.p();
     p.cha = 5000;
-    d.key_down(game::kKeyX);
+    d.key_down(eng::kKeyX);
     int aura_sounds = 0;
     for (int i = 0; i < 8; ++i) {
         d.step();
@@ -82,7 +83,7 @@ TEST(YorethPoses, ChargeShowsOneFrameWithItsAuraAheadAndNoVoice) {
         EXPECT_DOUBLE_EQ(d.first(layer)->x, p.x + 5 * p.facing());
         EXPECT_DOUBLE_EQ(d.first(layer)->y, p.y - 15);
     }
-    d.key_up(game::kKeyX);
+    d.key_up(eng::kKeyX);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/combat/combo.h"
+#include "engine/keys.h"
 #include "tests/support/duel.h"
 #include "tests/support/picture.h"
 
@@ -79,7 +80,7 @@ TEST(ZevrinFloor, StandsOnTheFloorAndJumpsAsHighAsTheOthers) {
             EXPECT_DOUBLE_EQ(f.y, rest_y);
             expect_on_floor(d, f);
             d.place_enemy_ahead(10);  // close enough for the computer to jump with the player
-            d.press(game::kKeyUp);
+            d.press(eng::kKeyUp);
             const Flight fl = follow(d, f, rest_y);
             EXPECT_TRUE(fl.landed);
             EXPECT_DOUBLE_EQ(fl.start_y - fl.top, 169);
@@ -133,9 +134,9 @@ TEST(ZevrinFloor, DistanceRulesReachTheOthers) {
         Fighter& p = *d.p();
         Fighter& e = *d.e();
         d.place_enemy_ahead(20);
-        d.key_down(game::kKeyRight);
+        d.key_down(eng::kKeyRight);
         d.step(10);
-        d.key_up(game::kKeyRight);
+        d.key_up(eng::kKeyRight);
         d.step();
         EXPECT_DOUBLE_EQ(d.gap(), 0) << "walked into the opponent";
         for (double snap : {35.0, 45.0, 50.0, 55.0}) {

@@ -9,6 +9,8 @@
 
 #include "core/anim.h"
 #include "core/globals.h"
+#include "engine/colors.h"
+#include "tests/zevrin_support.h"
 #include "tests/support/special_run.h"
 #include "tests/zevrin_support.h"
 
@@ -17,9 +19,6 @@ namespace {
 using game::Fighter;
 using game::Side;
 using zevrin_test::Duel;
-
-constexpr int kBlue = 16711680;
-constexpr int kGrey = 8421504;
 
 std::string pre(Side s) { return s == Side::player ? "player_" : "enemy_"; }
 
@@ -70,7 +69,7 @@ TEST(ZevrinSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         Fighter& a = d.side(c.side);
         Fighter& v = d.side(game::other(c.side));
         v.control = 1;
-        d.g().color = kGrey;
+        d.g().color = eng::kGrey;
         const double cha = a.cha;
         d.start_special_in_place(c.side, c.special);
         EXPECT_DOUBLE_EQ(a.cha, cha - game::kSpecialCost[c.special]);
@@ -88,10 +87,10 @@ TEST(ZevrinSpecials, EachSpecialFromPaymentToTheEndOnBothSides) {
         EXPECT_EQ(d.g().special_alpha, 0);
         EXPECT_EQ(seen.shook, c.special == 4);
         if (c.special == 4) {
-            EXPECT_EQ(seen.tint_colour, kBlue);
+            EXPECT_EQ(seen.tint_colour, eng::kBlue);
             EXPECT_NEAR(seen.min_alpha, 0.1, 1e-9) << "the tint stays up through the whole move";
             EXPECT_NEAR(seen.max_alpha, 0.1, 1e-9);
-            EXPECT_EQ(d.g().special_color, kBlue) << "the colour stays blue afterwards";
+            EXPECT_EQ(d.g().special_color, eng::kBlue) << "the colour stays blue afterwards";
             EXPECT_EQ(seen.meteors, 2);
             EXPECT_EQ(seen.parts, 20);
             EXPECT_EQ(seen.sources, 1);

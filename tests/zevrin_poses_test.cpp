@@ -10,6 +10,7 @@
 #include "core/anim.h"
 #include "core/combat/combo.h"
 #include "core/globals.h"
+#include "engine/keys.h"
 #include "tests/ai_random_input.h"
 #include "tests/zevrin_support.h"
 
@@ -116,7 +117,7 @@ TEST(ZevrinPoses, ChargeHolds121WithItsAuraBehindAndNoVoice) {
         Duel d;
         Fighter& a = d.side(s);
         a.cha = 2000;
-        if (s == Side::player) d.key_down(game::kKeyX);
+        if (s == Side::player) d.key_down(eng::kKeyX);
         int aura_sounds = 0, others = 0;
         for (int i = 0; i < 12; ++i) {
             if (s == Side::enemy) a.chakra_charge = 1;  // the movement function's charge
@@ -134,7 +135,7 @@ TEST(ZevrinPoses, ChargeHolds121WithItsAuraBehindAndNoVoice) {
             EXPECT_DOUBLE_EQ(d.first(layer)->x, a.x - 1 * a.facing());
             EXPECT_DOUBLE_EQ(d.first(layer)->y, a.y - 15);
         }
-        if (s == Side::player) d.key_up(game::kKeyX);
+        if (s == Side::player) d.key_up(eng::kKeyX);
     }
 }
 

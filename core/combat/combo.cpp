@@ -2,16 +2,13 @@
 #include "core/combat/combo.h"
 
 #include "core/combat/hooks.h"
+#include "core/combat/start_flags.h"
 #include "core/fighter.h"
 #include "core/movement.h"
+#include "core/timers.h"
+#include "engine/keys.h"
 
 namespace game {
-
-namespace {
-bool any_start_flag(const Fighter& f) {
-    return eng::eq(f.special_1, 1) || eng::eq(f.special_2, 1) || eng::eq(f.special_3, 1) || eng::eq(f.special_4, 1);
-}
-}  // namespace
 
 void start_swing(Fighter& f, const std::array<double, 3>& durations, double ready_divisor) {
     f.can_att = 0;
@@ -27,15 +24,15 @@ void start_swing(Fighter& f, const std::array<double, 3>& durations, double read
         f.play("snd_special");
     }
     const double d = durations[k - 1];
-    f.timer[0] = d;
-    f.timer[1] = d / ready_divisor;
+    f.timer[kComboResetTimer] = d;
+    f.timer[kAttackReadyTimer] = d / ready_divisor;
 }
 
 void player_attack(Fighter& f) {
     if (!eng::eq(f.ground, 1) || !eng::eq(f.control, 1) || !eng::eq(f.can_att, 1) || !eng::eq(f.hurt, 0)) return;
-    if (!f.world().input().pressed(kKeyZ) || !eng::lt(f.combo, f.max_combo)) return;
+    if (!f.world().input().pressed(eng::kKeyZ) || !eng::lt(f.combo, f.max_combo)) return;
     const auto& h = f.ch.hits;
-    start_swing(f, {h[0].duration, h[1].duration, h[2].duration}, 2);
+    start_swing(f, {h[0].duration, h[1].duration, h[2].duration}, kPlayerReadyDivisor);
 }
 
 void combo_block(Fighter& f) {

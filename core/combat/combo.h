@@ -14,9 +14,14 @@ namespace game {
 
 class Fighter;
 
+// A combo hit is ready for the next press after its duration over this divisor: the
+// computer side (and a clone) presses sooner than the player.
+inline constexpr double kPlayerReadyDivisor = 2;
+inline constexpr double kComputerReadyDivisor = 1.8;
+
 // Starts the next combo hit of a fighter: can_att 0, block 0, depth -7, combo + 1,
-// xspeed 0; timer 0 = the hit's duration, timer 1 = the duration / `ready_divisor`
-// (2 on the player side, 1.8 for the computer's pacing); the hit's sounds, or only
+// xspeed 0; the combo-reset timer = the hit's duration, the attack-ready timer = the
+// duration / `ready_divisor` (one of the two above); the hit's sounds, or only
 // snd_special on hit 1 while a special's start flag is set.
 void start_swing(Fighter& f, const std::array<double, 3>& durations, double ready_divisor);
 

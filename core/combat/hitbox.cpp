@@ -19,15 +19,15 @@ std::string hitbox_type_name(Side side, HitKind kind) {
     return std::string(side == Side::player ? "player" : "enemy") + kind_suffix(kind);
 }
 
-// A normal hitbox is removed by its timer 0 at the start of the next step; the other two
+// A normal hitbox is removed by its timer at the start of the next step; the other two
 // kinds by their first Step, which also comes in the next step. Either way the next
 // collision pass never sees them.
 void Hitbox::on_create() {
-    if (kind == HitKind::normal) timer[0] = 1;
+    if (kind == HitKind::normal) timer[kRemoveTimer] = 1;
 }
 
 void Hitbox::on_timer(int index) {
-    if (index == 0) destroy();
+    if (index == kRemoveTimer) destroy();
 }
 
 void Hitbox::on_step() {

@@ -22,6 +22,8 @@ class Hitbox : public eng::Instance {
 public:
     explicit Hitbox(HitKind k) : kind(k) {}
 
+    static constexpr int kRemoveTimer = 0;  // removes a normal hitbox
+
     HitKind kind;
     double dir = 1;     // knock-back direction, normally the creator's facing
     double xpawer = 0;  // horizontal knock-back power; the victim moves at half of it

@@ -3,7 +3,9 @@
 #include "core/character.h"
 #include "core/combat/hooks.h"
 #include "core/combat/specials.h"
+#include "core/character.h"
 #include "core/globals.h"
+#include "core/timers.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -11,11 +13,11 @@ namespace game {
 
 namespace {
 
-// Every loss of hit points holds the delayed bar for 15 steps.
+// Every loss of hit points holds the delayed bar for kHudDropDelay steps.
 void lose_hp(Fighter& v, double amount) {
     eng::World& w = v.world();
     v.hp -= amount;
-    if (eng::Instance* hud = w.first(w.type(side_names(v.side).hud_drop))) hud->timer[0] = 15;
+    if (eng::Instance* hud = w.first(w.type(side_names(v.side).hud_drop))) hud->timer[kHealthDropTimer] = kHudDropDelay;
     v.dropHealth = 0;
 }
 
@@ -52,8 +54,8 @@ void special_hit(Fighter& v, const Hitbox&) {
     lose_hp(v, a ? a->special_damage : 0);
     v.hurt = 3;
     v.xspeed = 0;
-    v.timer[6] = 20;
-    v.timer[7] = 20.0 / 3;
+    v.timer[kHurtResetTimer] = kStaggerSteps;
+    v.timer[kHitImmunityTimer] = kImmunitySteps;
     v.depth = -4;
 }
 
@@ -70,8 +72,8 @@ void fall_hit(Fighter& v, const Hitbox& h) {
     play_one_of(v, v.ch.knockdown_voices);
     knockback(v, h);
     v.fall = 1;
-    v.timer[0] = 17;
-    v.timer[8] = 40;
+    v.timer[kComboResetTimer] = kKnockdownComboSteps;
+    v.timer[kStandUpTimer] = kLyingSteps;
     v.depth = -4;
 }
 
@@ -100,8 +102,8 @@ void normal_hit(Fighter& v, const Hitbox& h) {
         v.can_hurt = 0;
         v.hurt += 1;
         v.xspeed = 0;
-        v.timer[6] = 20;
-        v.timer[7] = 20.0 / 3;
+        v.timer[kHurtResetTimer] = kStaggerSteps;
+        v.timer[kHitImmunityTimer] = kImmunitySteps;
         v.world().sound().play(impact_sound(*a, v.hurt));
     }
     // 3. Knock-down at the last stagger (some computer fighters even while guarding).
@@ -109,8 +111,8 @@ void normal_hit(Fighter& v, const Hitbox& h) {
     if (eng::eq(v.hurt, a->max_combo) && !(guard_counts && guarding)) {
         knockback(v, h);
         v.fall = 1;
-        v.timer[0] = 17;
-        v.timer[8] = 40;
+        v.timer[kComboResetTimer] = kKnockdownComboSteps;
+        v.timer[kStandUpTimer] = kLyingSteps;
     }
     // 4. Knock-out flight.
     if (eng::le(v.hp, 0) && eng::eq(G().training, 0)) {
@@ -123,7 +125,7 @@ void normal_hit(Fighter& v, const Hitbox& h) {
         v.ypawer = 10;
         defeat(v);
         v.fall = 1;
-        v.timer[0] = 17;
+        v.timer[kComboResetTimer] = kKnockdownComboSteps;
     }
 }
 

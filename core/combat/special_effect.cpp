@@ -10,8 +10,8 @@
 
 namespace game {
 
-Fighter* SpecialEffect::fighter() const { return side_fighter(side); }
-Fighter* SpecialEffect::opponent() const { return side_fighter(other(side)); }
+Fighter* SpecialEffect::fighter() const { return side_fighter(world(), side); }
+Fighter* SpecialEffect::opponent() const { return side_fighter(world(), other(side)); }
 
 void SpecialEffect::on_create() {
     anim_init(*this);

@@ -15,6 +15,7 @@
 
 #include "core/combat/hitbox.h"
 #include "core/fighter.h"
+#include "engine/colors.h"
 #include "engine/instance.h"
 #include "engine/world.h"
 
@@ -45,7 +46,7 @@ struct EffectSpec {
     bool additive = false;
     int draws = 1;                     // times drawn at the same place (additive layers glow brighter)
     double xscale = 1, yscale = 1;     // drawing scale (times the facing when mirrored)
-    int colour = 0xFFFFFF;
+    int colour = eng::kWhite;
     double alpha = 1;
     double depth = -8;
     std::vector<EffectBlow> blows;

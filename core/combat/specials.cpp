@@ -11,6 +11,7 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/start_flags.h"
 #include "core/globals.h"
+#include "core/timers.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -137,14 +138,14 @@ void lift_at_defeat(Fighter& f, const SpecialMoves& moves) {
 }
 
 void special_timer(Fighter& f, int index) {
-    if (index == 3) {
+    if (index == kInputClearTimer) {
         f.special.clear();
         return;
     }
     const SpecialMoves* moves = find_specials(f.ch.key);
     if (!moves) return;
-    if (index == 4) run_handovers(f, moves->timer4);
-    if (index == 5) run_handovers(f, moves->timer5);
+    if (index == kSpecial4Timer) run_handovers(f, moves->timer4);
+    if (index == kSpecialPhaseTimer) run_handovers(f, moves->timer5);
 }
 
 // ---------------------------------------------------------------- input and payment
@@ -152,9 +153,9 @@ void special_timer(Fighter& f, int index) {
 void pay_special(Fighter& f, int n, double cost) {
     eng::World& w = f.world();
     f.cha -= cost;
-    if (eng::Instance* hud = w.first(w.type(side_names(f.side).hud_drop))) hud->timer[1] = 15;
+    if (eng::Instance* hud = w.first(w.type(side_names(f.side).hud_drop))) hud->timer[kChakraDropTimer] = kHudDropDelay;
     f.dropChakra = 0;
-    f.timer[3] = 30;
+    f.timer[kInputClearTimer] = 30;
     flag(f, "special_" + std::to_string(n)) = 1;
 }
 
@@ -358,7 +359,7 @@ void hand_on(Fighter& f, const std::string& from, const std::string& to) {
 void begin_phase(Fighter& f, const std::string& from, const std::string& to, double delay) {
     hand_on(f, from, to);
     f.xspeed = 0;
-    f.timer[5] = delay;
+    f.timer[kSpecialPhaseTimer] = delay;
 }
 
 double opp_x(const Fighter& f) {
@@ -396,8 +397,7 @@ void breath_end(Fighter& f, const BreathMove& b) {
     end_special(f, {"special_1_2"});
 }
 
-Fighter* side_fighter(Side s) {
-    eng::World& w = eng::world();
+Fighter* side_fighter(eng::World& w, Side s) {
     return static_cast<Fighter*>(w.first(w.type(side_names(s).parent)));
 }
 

@@ -182,7 +182,7 @@ void breath_start(Fighter& f, const BreathMove& b);
 void breath_hold(Fighter& f, const BreathMove& b);
 void breath_end(Fighter& f, const BreathMove& b);
 
-// The side's fighter (nullptr while none exists).
-Fighter* side_fighter(Side s);
+// The side's fighter in the world (nullptr while none exists).
+Fighter* side_fighter(eng::World& w, Side s);
 
 }  // namespace game

@@ -4,13 +4,14 @@
 #include "core/character.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
 #include "engine/num.h"
 
 namespace game {
 
 namespace {
 
-bool on(double v) { return eng::eq(v, 1); }
+using eng::on;
 
 double& start_flag(Fighter& f, int n) {
     double* flags[5] = {nullptr, &f.special_1, &f.special_2, &f.special_3, &f.special_4};
@@ -39,6 +40,10 @@ bool start_waits(Fighter& f, bool taking_control_only) {
 }
 
 }  // namespace
+
+bool any_start_flag(const Fighter& f) {
+    return on(f.special_1) || on(f.special_2) || on(f.special_3) || on(f.special_4);
+}
 
 int start_flag_number(const std::string& name) {
     if (name.size() != 9 || name.rfind("special_", 0) != 0) return 0;
@@ -89,7 +94,7 @@ void settle_dropped_starts(Fighter& f, const SpecialMoves& moves) {
         f.cam_shake = 0;
         // A swing under way gets it back from its attack-ready timer, a fighter lying down
         // when it stands up.
-        if (f.timer[1] < 0 && eng::eq(f.fall, 0)) f.can_att = 1;
+        if (f.timer[kAttackReadyTimer] < 0 && eng::eq(f.fall, 0)) f.can_att = 1;
         book.left_raised = false;
     }
 }

@@ -17,6 +17,8 @@ namespace game {
 class Fighter;
 struct SpecialMoves;
 
+// Whether a start flag (special_1 to special_4) is set.
+bool any_start_flag(const Fighter& f);
 // 1 to 4 for the start flag of special n ("special_2"), 0 for any other name.
 int start_flag_number(const std::string& name);
 // Whether the payment of special n took the opponent's control: specials 2 to 4 on both

@@ -8,6 +8,8 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -16,8 +18,6 @@ namespace game {
 namespace {
 
 using eng::eq;
-
-constexpr int kWhite = 16777215;
 
 // Two smokes behind the fighter, as special 4 makes them; they bring no clone.
 void smokes_behind(Fighter& f) {
@@ -102,14 +102,14 @@ void special_3_2(Fighter& f) {
 
 void special_4_start(Fighter& f) {
     start_settings(f, 100);
-    G().special_color = kWhite;
+    G().special_color = eng::kWhite;
     f.cam_shake = 1;
     anim_numbs(f, 46, 49, 0.3);
     if (!at_frame(f, 49)) return;
     flag(f, "special_4_1") = 1;
     smokes_behind(f);  // the smokes clear special_4, which ends this phase
     f.xspeed = 0;
-    f.timer[4] = 50;
+    f.timer[kSpecial4Timer] = 50;
 }
 
 void special_4_1(Fighter& f) {
@@ -140,8 +140,8 @@ void special_4_2(Fighter& f) {
     f.ypawer = 0;
     defeat(f);
     f.fall = 1;
-    f.timer[0] = 17;
-    f.timer[8] = 40;
+    f.timer[kComboResetTimer] = kKnockdownComboSteps;
+    f.timer[kStandUpTimer] = kLyingSteps;
     if (f.is_player()) f.can_att = 1;
     f.snd = 0;
     if (o) make_effect(f, "tavrin_vorsa", o->x, o->y);

@@ -2,23 +2,25 @@
 
 #include <SDL.h>
 
+#include "engine/keys.h"
+
 namespace platform {
 
 int key_code(int32_t k) {
     switch (k) {
-        case SDLK_LEFT: return 37;
-        case SDLK_UP: return 38;
-        case SDLK_RIGHT: return 39;
-        case SDLK_DOWN: return 40;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_AC_BACK: return 8;  // a phone's back button is the back key
-        case SDLK_RETURN: return 13;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_SPACE: return 32;
+        case SDLK_LEFT: return eng::kKeyLeft;
+        case SDLK_UP: return eng::kKeyUp;
+        case SDLK_RIGHT: return eng::kKeyRight;
+        case SDLK_DOWN: return eng::kKeyDown;
+        case SDLK_BACKSPACE: return eng::kKeyBack;
+        case SDLK_AC_BACK: return eng::kKeyBack;  // a phone's back button is the back key
+        case SDLK_RETURN: return eng::kKeyEnter;
+        case SDLK_ESCAPE: return eng::kKeyEscape;
+        case SDLK_SPACE: return eng::kKeySpace;
         default: break;
     }
-    if (k >= SDLK_a && k <= SDLK_z) return 65 + (k - SDLK_a);
-    if (k >= SDLK_0 && k <= SDLK_9) return 48 + (k - SDLK_0);
+    if (k >= SDLK_a && k <= SDLK_z) return eng::kKeyA + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return eng::kKey0 + (k - SDLK_0);
     return -1;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// From SDL's keyboard and touch numbering to the game's: key codes as the game reads them
-// (arrows 37-40, letters 65-90, Backspace 8 ...) and touch ids 0-9 handed out to fingers in
+// From SDL's keyboard and touch numbering to the game's: key codes as the game reads them (engine/keys.h:
+// arrows 37-40, letters 65-90, Backspace 8 ...) and touch ids 0-9 handed out to fingers in
 // the order they come down.
 #include <array>
 #include <cstdint>

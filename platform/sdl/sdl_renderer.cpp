@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/files.h"
+#include "engine/num.h"
 #include "engine/world.h"
 #include "platform/sdl/override_file.h"
 
@@ -347,7 +348,7 @@ void SdlRenderer::exact_sprite(const SheetTex& st, const SDL_Rect& src, const SD
     if (st.pixels.width() == 0) return;
     SDL_RenderFlush(r_);
     const double cx = dst.x + centre.x, cy = dst.y + centre.y;
-    const double rad = angle * 3.14159265358979323846 / 180, ca = std::cos(rad), sa = std::sin(rad);
+    const double rad = eng::deg2rad(angle), ca = std::cos(rad), sa = std::sin(rad);
     // The turned rectangle's bounds on the surface.
     double x1 = 1e18, y1 = 1e18, x2 = -1e18, y2 = -1e18;
     for (const double px : {static_cast<double>(dst.x), static_cast<double>(dst.x) + dst.w})

@@ -8,6 +8,7 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/draw.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -113,7 +114,7 @@ public:
     void on_draw() override {
         eng::Draw& d = world().draw();
         d.set_blend(eng::Blend::subtractive);
-        d.sprite(sprite, frame, x, y, 1, 1, angle, 16777215, alpha);
+        d.sprite(sprite, frame, x, y, 1, 1, angle, eng::kWhite, alpha);
         d.set_blend(eng::Blend::normal);
     }
 };

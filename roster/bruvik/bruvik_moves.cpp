@@ -9,6 +9,8 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/bruvik/bruvik_effects.h"
@@ -18,9 +20,6 @@ namespace game {
 namespace {
 
 using eng::eq;
-
-constexpr int kBlack = 0;
-constexpr int kRed = 255;
 
 // ---------------------------------------------------------------- special 1, the dog ambush
 
@@ -65,11 +64,11 @@ void special_1_2(Fighter& f) {
 // The start flag stays set through the whole special, so this block runs in every step
 // of it; the later phases replace its frame range.
 void special_2_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     anim_numbs(f, 28, 33, 0.5);
     if (!at_frame(f, 33)) return;
     flag(f, "special_2_1") = 1;
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
 }
 
@@ -112,9 +111,9 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the lightning wolf
 
 void special_3_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     f.special_true = 1;
-    G().special_color = kBlack;
+    G().special_color = eng::kBlack;
     anim_numbs(f, 29, 35, 0.5);
     if (!f.playing("snd_bruvik_gormish_2")) {
         f.play("snd_bruvik_wolf_1");
@@ -146,17 +145,17 @@ void special_3_2(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the warp vortex
 
 void special_4_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     f.special_true = 1;
-    G().special_color = kRed;
+    G().special_color = eng::kRed;
     anim_numbs(f, 60, 62, 0.5);
     f.play_once("snd_bruvik_yelvor_1");
     if (!at_frame(f, 62)) return;
     hand_on(f, "special_4", "special_4_1");
     flag(f, "special_4_1_k") = 1;
     f.xspeed = 0;
-    f.timer[5] = 15;
-    raise_tint(kRed, 0.1, 0.3);
+    f.timer[kSpecialPhaseTimer] = 15;
+    raise_tint(eng::kRed, 0.1, 0.3);
 }
 
 void special_4_1(Fighter& f) {

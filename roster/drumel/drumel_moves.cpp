@@ -6,6 +6,8 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/drumel/drumel.h"
@@ -16,7 +18,6 @@ namespace {
 
 using eng::eq;
 
-constexpr int kRed = 255;
 constexpr double kTintStep = 0.1, kTintCap = 0.3;
 
 // Speed of the illusion's frames: the computer side plays them faster.
@@ -48,12 +49,12 @@ void special_1_2(Fighter& f) { breath_end(f, kBreath); }
 // the later phases replace its frames in the same step.
 void special_2_start(Fighter& f) {
     start_settings(f, 2000);
-    G().special_color = kRed;
+    G().special_color = eng::kRed;
     anim_numbs(f, 33, 36, 0.5);
     if (!at_frame(f, 36)) return;
-    raise_tint(kRed, kTintStep, kTintCap);
+    raise_tint(eng::kRed, kTintStep, kTintCap);
     flag(f, "special_2_1") = 1;
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
 }
 
@@ -93,12 +94,12 @@ void special_2_3(Fighter& f) {
 void special_3_start(Fighter& f) {
     start_settings(f, 1000);
     f.special_true = 1;
-    G().special_color = kRed;
+    G().special_color = eng::kRed;
     anim_numbs(f, 45, 46, 0.5);
     f.play_once("snd_drumel_brelloc");
     if (!at_frame(f, 46)) return;
     begin_phase(f, "special_3", "special_3_1", 20);
-    raise_tint(kRed, kTintStep, kTintCap);
+    raise_tint(eng::kRed, kTintStep, kTintCap);
 }
 
 void special_3_1(Fighter& f) {
@@ -125,15 +126,15 @@ void special_3_2(Fighter& f) {
 void special_4_start(Fighter& f) {
     start_settings(f, 1000);
     f.special_true = 1;
-    G().special_color = kRed;
+    G().special_color = eng::kRed;
     anim_numbs(f, 0, 3, illusion_speed(f));
     f.play_once("snd_drumel_halvorn");
     if (!at_frame(f, 3)) return;
     hand_on(f, "special_4", "special_4_1");
     flag(f, "drumel_halvorn") = 1;  // the screen inverts from now on
     f.xspeed = 0;
-    f.timer[5] = 30;
-    raise_tint(kRed, kTintStep, kTintCap);
+    f.timer[kSpecialPhaseTimer] = 30;
+    raise_tint(eng::kRed, kTintStep, kTintCap);
 }
 
 void special_4_1(Fighter& f) {

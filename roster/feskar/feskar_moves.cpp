@@ -12,6 +12,8 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/feskar/feskar.h"
@@ -63,7 +65,7 @@ void special_2_start(Fighter& f) {
     anim_numbs(f, 35, 37, 0.5);
     if (!at_frame(f, 37)) return;
     flag(f, "special_2_1") = 1;  // special_2 stays up until the last phase
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
 }
 
@@ -229,7 +231,7 @@ public:
         if (!caster) return;
         const double length = flag_or_zero(*caster, "special_3dtp");
         const double height = world().assets().sprite_at(sprite).height;
-        world().draw().sprite_part(sprite, 0, 0, 0, length, height, x, y, facing(), yscale, 0xFFFFFF, alpha);
+        world().draw().sprite_part(sprite, 0, 0, 0, length, height, x, y, facing(), yscale, eng::kWhite, alpha);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/hadrel/hadrel.h"
@@ -28,7 +29,7 @@ public:
     void on_draw() override {
         eng::Draw& d = world().draw();
         d.set_blend(eng::Blend::additive);
-        d.sprite(sprite, drawn_frame(animation_current), x, y, 0.5, 0.5, 0, 0xFFFFFF, 1);
+        d.sprite(sprite, drawn_frame(animation_current), x, y, 0.5, 0.5, 0, eng::kWhite, 1);
         d.set_blend(eng::Blend::normal);
     }
 };

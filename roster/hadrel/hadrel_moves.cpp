@@ -10,6 +10,7 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/hadrel/hadrel.h"
@@ -19,16 +20,12 @@ namespace game {
 namespace {
 
 using eng::eq;
-
-constexpr int kBlack = 0;
-constexpr int kWhite = 16777215;
-
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // What every step of a start phase sets: the fighter held and staged, the buffer empty,
 // the move's damage and the black dimming.
 void staged(Fighter& f, double special_damage) {
-    start_settings(f, special_damage, kBlack);
+    start_settings(f, special_damage, eng::kBlack);
     f.special_true = 1;
 }
 
@@ -64,7 +61,7 @@ void special_1_2(Fighter& f) {
 
 void special_2_start(Fighter& f) {
     staged(f, 1000);
-    G().special_color = kBlack;
+    G().special_color = eng::kBlack;
     anim_numbs(f, 33, 35, 0.5);
     f.play_once("snd_hadrel_tolm");
     if (!at_frame(f, 35)) return;
@@ -98,7 +95,7 @@ void special_2_2(Fighter& f) {
 
 void special_3_start(Fighter& f) {
     staged(f, 4000);
-    G().special_color = kBlack;
+    G().special_color = eng::kBlack;
     anim_numbs(f, 36, 38, 0.5);
     f.play_once("snd_hadrel_tolm");
     if (!at_frame(f, 38)) return;
@@ -133,7 +130,7 @@ void special_3_2(Fighter& f) {
 void special_4_start(Fighter& f) {
     f.cam_shake = 1;
     staged(f, 500);
-    G().special_color = kWhite;
+    G().special_color = eng::kWhite;
     anim_numbs(f, 44, 46, 0.5);
     f.play_once("snd_hadrel_special_4_2");
     if (!at_frame(f, 46)) return;

@@ -10,6 +10,8 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/ilvane/ilvane.h"
@@ -20,11 +22,7 @@ namespace {
 
 using eng::eq;
 using eng::lt;
-
-constexpr int kBlack = 0;
-constexpr int kGrey = 8421504;
-
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // The closing throw of specials 3 and 4: the impact sound when the opponent stands at its
 // third stagger, then a fall hitbox at the opponent's x at the caster's height.
@@ -37,7 +35,7 @@ void closing_throw(Fighter& f) {
 // ---------------------------------------------------------------- special 1, the paper spear
 
 void special_1_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     f.cam_shake = 1;
     f.special_true = 1;
     anim_numbs(f, 33, 35, 0.5);
@@ -61,11 +59,11 @@ void special_1_2(Fighter& f) {
 // ---------------------------------------------------------------- special 2, the rush
 
 void special_2_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     anim_numbs(f, 38, 39, 0.5);
     if (!at_frame(f, 39)) return;
     flag(f, "special_2_1") = 1;
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
 }
 
@@ -95,9 +93,9 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the paper shuriken
 
 void special_3_start(Fighter& f) {
-    start_settings(f, 6000, kBlack);
+    start_settings(f, 6000, eng::kBlack);
     f.special_true = 1;
-    G().special_color = kBlack;  // the tint turns black but is not raised
+    G().special_color = eng::kBlack;  // the tint turns black but is not raised
     anim_numbs(f, 52, 55, 0.5);
     voices_together(f, {"snd_ilvane_leafs", "snd_ilvane_special_3"});
     if (!at_frame(f, 55)) return;
@@ -125,7 +123,7 @@ void special_3_2(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the paper dance
 
 void special_4_start(Fighter& f) {
-    start_settings(f, 0, kGrey);
+    start_settings(f, 0, eng::kGrey);
     f.special_true = 1;
     f.cam_shake = 1;
     anim_numbs(f, 61, 65, 0.5);

@@ -19,6 +19,8 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/jeskel/jeskel.h"
@@ -30,15 +32,11 @@ namespace {
 using eng::eq;
 using eng::le;
 using eng::lt;
-
-constexpr int kBlack = 0;
-constexpr int kWhite = 16777215;
+using eng::on;
 
 // Heights of the aerial orb: where it hangs and where it lets go.
 constexpr double kOrbHangY = 375;
 constexpr double kOrbDropY = 432;
-
-bool on(double v) { return eq(v, 1); }
 
 // A hitbox of the fighter's side at (x, y), in the fighter's facing.
 void hit_at(Fighter& f, HitKind kind, double x, double y, double xpawer = 0, double ypawer = 0) {
@@ -84,7 +82,7 @@ void special_1_2(Fighter& f) {
 // ---------------------------------------------------------------- special 2, the orb rush
 
 void special_2_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     anim_numbs(f, 35, 38, 0.5);
     if (!at_frame(f, 38)) return;
     begin_phase(f, "special_2", "special_2_1", 10);
@@ -137,7 +135,7 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the aerial orb
 
 void special_3_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     anim_numbs(f, 56, 58, 0.5);
     f.play_once("snd_jeskel_kestvel");
     if (!at_frame(f, 58)) return;
@@ -190,14 +188,14 @@ void special_3_3(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the seal
 
 void special_4_start(Fighter& f) {
-    start_settings(f, 500, kBlack);
-    G().special_color = kWhite;
+    start_settings(f, 500, eng::kBlack);
+    G().special_color = eng::kWhite;
     f.cam_shake = 1;
     anim_numbs(f, 76, 78, 0.5);
     f.play_once("snd_jeskel_kestvel");
     if (!at_frame(f, 78)) return;
     hand_on(f, "special_4", "special_4_1");
-    f.timer[5] = 10;  // no handover of special 4 reads it
+    f.timer[kSpecialPhaseTimer] = 10;  // no handover of special 4 reads it
     f.xspeed = 0;
 }
 
@@ -259,6 +257,8 @@ void clean_up_at_defeat(Fighter& f) {
 // The flying mark: a spinning mark over the opponent. Its pair of sounds rings 10 steps
 // after it appears and every 5 steps after; at its last frame (its 29th step) it fells
 // the opponent where the opponent now stands, at the mark's own height, and goes.
+constexpr int kKestvelSoundTimer = 0;  // rings the pair of sounds
+
 const EffectSpec& kestvel_spec() {
     static const EffectSpec spec = [] {
         EffectSpec e;
@@ -267,7 +267,7 @@ const EffectSpec& kestvel_spec() {
         e.last = 14;
         e.speed = 0.5;
         e.mirrored = true;
-        e.on_create = [](SpecialEffect& s) { s.timer[0] = 10; };
+        e.on_create = [](SpecialEffect& s) { s.timer[kKestvelSoundTimer] = 10; };
         e.on_step = [](SpecialEffect& s) {
             if (!at_frame(s, 14)) return;
             const Fighter* caster = s.fighter();
@@ -286,11 +286,11 @@ public:
     using SpecialEffect::SpecialEffect;
 
     void on_timer(int index) override {
-        if (index != 0) return;
+        if (index != kKestvelSoundTimer) return;
         eng::World& w = world();
         w.sound().play(w.assets().sound("snd_jeskel_kestvel"));
         w.sound().play(w.assets().sound("snd_combo_3"));
-        timer[0] = 5;
+        timer[kKestvelSoundTimer] = 5;
     }
 };
 
@@ -357,6 +357,9 @@ const EffectSpec& figure_spec() {
 class SealFigure : public SpecialEffect {
 public:
     using SpecialEffect::SpecialEffect;
+    static constexpr int kBindTimer = 0;  // the binding phase starts
+    static constexpr int kCutTimer = 1;   // the binding phase gives way to the cut
+
     double hit = 0;  // 1 while the binding phase runs
     double cut = 0;  // 1 while the cut phase runs
 
@@ -365,13 +368,13 @@ public:
         xscale *= 0.8;  // the caster's facing x 0.8
         yscale = 0.8;
         hit = cut = 0;
-        timer[0] = 10;
-        timer[1] = 60;
+        timer[kBindTimer] = 10;
+        timer[kCutTimer] = 60;
     }
 
     void on_timer(int index) override {
-        if (index == 0) hit = 1;
-        if (index == 1) {
+        if (index == kBindTimer) hit = 1;
+        if (index == kCutTimer) {
             hit = 0;
             cut = 1;
         }

@@ -10,6 +10,7 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/kelmor/kelmor.h"
@@ -20,11 +21,7 @@ namespace {
 
 using eng::eq;
 using eng::lt;
-
-constexpr int kBlue = 16711680;
-constexpr int kRed = 255;
-
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // ---------------------------------------------------------------- special 1, the fire breath
 
@@ -82,7 +79,7 @@ void special_2_3(Fighter& f) {
 void special_3_start(Fighter& f) {
     start_settings(f, 500);
     f.special_true = 1;
-    G().special_color = kRed;
+    G().special_color = eng::kRed;
     anim_numbs(f, 80, 83, 0.5);
     f.play_once("snd_kelmor_brelloc");
     if (!at_frame(f, 83)) return;
@@ -114,7 +111,7 @@ void special_3_2(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the lightning beast
 
 void special_4_start(Fighter& f) {
-    G().special_color = kBlue;
+    G().special_color = eng::kBlue;
     f.cam_shake = 1;
     start_settings(f, 2000);
     f.special_true = 1;

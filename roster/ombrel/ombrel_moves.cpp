@@ -9,6 +9,7 @@
 #include "core/combat/specials.h"
 #include "core/fighter.h"
 #include "core/globals.h"
+#include "core/timers.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/ombrel/ombrel.h"
@@ -47,7 +48,7 @@ void special_1_start(Fighter& f) {
     if (!at_frame(f, 64)) return;
     hand_on(f, "special_1", "special_1_2");
     f.xspeed = 0;
-    f.timer[5] = 10;  // advances whatever timer-5 phase is up; special 1 has none
+    f.timer[kSpecialPhaseTimer] = 10;  // advances whatever timer-5 phase is up; special 1 has none
 }
 
 void special_1_2(Fighter& f) {
@@ -66,7 +67,7 @@ void special_2_start(Fighter& f) {
     anim_numbs(f, 43, 46, 0.3);
     if (!at_frame(f, 46)) return;
     flag(f, "special_2_1") = 1;
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
     f.play_once("snd_ombrel_roskel_trelvin_2");
 }
@@ -79,7 +80,7 @@ void special_2_1(Fighter& f) {
     flag(f, "special_2_2") = 1;
     // Only timer 5 ends the rush. Held off the ground past the timer's end, this phase
     // would hand on to a rush that never ends; arm the timer anew for the rush's length.
-    if (f.timer[5] <= 0) f.timer[5] = kRushSteps;
+    if (f.timer[kSpecialPhaseTimer] <= 0) f.timer[kSpecialPhaseTimer] = kRushSteps;
 }
 
 void special_2_2(Fighter& f) {

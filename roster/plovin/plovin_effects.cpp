@@ -7,6 +7,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/draw.h"
 #include "engine/num.h"
 #include "engine/world.h"
@@ -69,7 +70,7 @@ public:
         if (!caster) return;
         const double length = flag_or_zero(*caster, "special_3dtp");
         eng::Draw& d = world().draw();
-        d.sprite_part(sprite, 0, 0, 0, length, d.sprite_height(sprite), x, y, facing(), 1, 0xFFFFFF, alpha);
+        d.sprite_part(sprite, 0, 0, 0, length, d.sprite_height(sprite), x, y, facing(), 1, eng::kWhite, alpha);
     }
 };
 
@@ -121,6 +122,8 @@ const EffectSpec& shadow_3_spec() {
 // The full shadow loops 0-3. Thirty steps after it appears it lets special 4 close
 // (special_4_3); the closing phase removes it, and as it goes it takes the shadow line
 // with it and bursts into four explosions at fixed offsets whatever the facing.
+constexpr int kCloseTimer = 0;  // lets special 4 close
+
 const EffectSpec& shadow_4_spec() {
     static const EffectSpec spec = [] {
         EffectSpec e;
@@ -129,7 +132,7 @@ const EffectSpec& shadow_4_spec() {
         e.last = 3;
         e.speed = 0.5;
         e.loops = true;
-        e.on_create = [](SpecialEffect& s) { s.timer[0] = 30; };
+        e.on_create = [](SpecialEffect& s) { s.timer[kCloseTimer] = 30; };
         e.on_step = [](SpecialEffect& s) {
             if (caster_down(s)) s.destroy();
         };
@@ -149,7 +152,7 @@ public:
     using SpecialEffect::SpecialEffect;
 
     void on_timer(int index) override {
-        if (index != 0) return;
+        if (index != kCloseTimer) return;
         if (Fighter* f = fighter()) flag(*f, "special_4_3") = 1;
     }
 };

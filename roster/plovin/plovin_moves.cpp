@@ -6,6 +6,7 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/plovin/plovin.h"
@@ -16,8 +17,6 @@ namespace {
 
 using eng::eq;
 
-constexpr int kBlack = 0;
-constexpr int kGrey = 8421504;
 
 
 // The blade sound of the bind and the gathering, unless it or the thunder already sounds.
@@ -27,7 +26,7 @@ void blade_sound(Fighter& f) {
 
 // The start of specials 1, 3 and 4: held, staged and dimmed in grey.
 void staged_start(Fighter& f, double special_damage) {
-    start_settings(f, special_damage, kGrey);
+    start_settings(f, special_damage, eng::kGrey);
     f.special_true = 1;
 }
 
@@ -59,7 +58,7 @@ void special_1_2(Fighter& f) {
 
 // It leaves special_true alone, so the fighter's own movement still runs in these steps.
 void special_2_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     anim_numbs(f, 51, 52, 0.5);
     if (!at_frame(f, 52)) return;
     begin_phase(f, "special_2", "special_2_1", 30);

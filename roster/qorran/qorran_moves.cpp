@@ -11,6 +11,7 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "core/timers.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/qorran/qorran.h"
@@ -78,7 +79,7 @@ void special_1_start(Fighter& f) {
     strike(f, HitKind::fall, -55, 0, 15);
     hand_on(f, "special_1", "special_1_2");
     f.xspeed = 0;
-    f.timer[5] = 10;  // no phase of the rotation waits on it
+    f.timer[kSpecialPhaseTimer] = 10;  // no phase of the rotation waits on it
 }
 
 void special_1_2(Fighter& f) {
@@ -101,7 +102,7 @@ void special_2_start(Fighter& f) {
     if (!at_frame(f, 49)) return;
     make_effect_once(f, "qorran_air_dust", f.x - 30 * f.facing(), f.y - 30);
     flag(f, "special_2_1") = 1;
-    f.timer[5] = 5;
+    f.timer[kSpecialPhaseTimer] = 5;
     f.xspeed = 0;
 }
 

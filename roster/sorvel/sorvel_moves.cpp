@@ -9,6 +9,8 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/sorvel/sorvel.h"
@@ -20,8 +22,7 @@ namespace {
 using eng::eq;
 using eng::gt;
 using eng::lt;
-
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // ---------------------------------------------------------------- the lion glows
 
@@ -64,7 +65,7 @@ void special_1_start(Fighter& f) {
     make_effect_once(f, "sorvel_air_dust", f.x - 30 * f.facing(), f.y - 30);
     latched_voice(f, "snd_sorvel_special_1_1");
     flag(f, "special_1_1") = 1;
-    f.timer[5] = 5;
+    f.timer[kSpecialPhaseTimer] = 5;
     f.xspeed = 0;
 }
 
@@ -324,21 +325,23 @@ const EffectSpec& dome_strike_spec() {
 // its caster's move removes every circle of its side.
 class PalmCircle : public eng::Instance {
 public:
+    static constexpr int kFrameTimer = 0;  // turns it to frame 1
+
     void on_create() override {
         xscale = 0.9;
         yscale = 0.15;
         alpha = 0.6;
         frame_speed = 0;
         frame = 0;
-        timer[0] = 15;
+        timer[kFrameTimer] = 15;
     }
     void on_timer(int index) override {
-        if (index == 0) frame = 1;
+        if (index == kFrameTimer) frame = 1;
     }
     void on_draw() override {
         eng::Draw& d = world().draw();
         d.set_blend(eng::Blend::additive);
-        for (int i = 0; i < 3; ++i) d.sprite(sprite, std::floor(frame), x, y, 0.9, 0.15, 0, 0xFFFFFF, 0.6);
+        for (int i = 0; i < 3; ++i) d.sprite(sprite, std::floor(frame), x, y, 0.9, 0.15, 0, eng::kWhite, 0.6);
         d.set_blend(eng::Blend::normal);
     }
 };

@@ -10,6 +10,8 @@
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/wenlo/wenlo.h"
@@ -19,10 +21,7 @@ namespace game {
 namespace {
 
 using eng::eq;
-
-constexpr int kGrey = 8421504;
-
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // ---------------------------------------------------------------- the start blocks
 
@@ -44,7 +43,7 @@ constexpr Start kStarts[5] = {
 };
 
 void start_block(Fighter& f, const Start& s) {
-    start_settings(f, s.special_damage, kGrey);
+    start_settings(f, s.special_damage, eng::kGrey);
     f.special_true = 1;
     anim_numbs(f, s.first, s.last, 0.5);
     f.play_once("snd_wenlo_urvan");
@@ -53,7 +52,7 @@ void start_block(Fighter& f, const Start& s) {
     flag(f, s.phase) = 1;
     if (*s.latch) flag(f, s.latch) = 1;
     f.xspeed = 0;
-    f.timer[5] = s.delay;
+    f.timer[kSpecialPhaseTimer] = s.delay;
 }
 
 template <int N>

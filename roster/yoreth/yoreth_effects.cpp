@@ -20,8 +20,7 @@ namespace game {
 namespace {
 
 using eng::eq;
-
-bool on(double v) { return eq(v, 1); }
+using eng::on;
 
 // Facing of the effect's fighter as it stands now (the effect's own without a fighter).
 double fighter_facing(const SpecialEffect& s) {

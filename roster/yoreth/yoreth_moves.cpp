@@ -10,6 +10,8 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "core/timers.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/yoreth/yoreth.h"
@@ -19,10 +21,6 @@ namespace game {
 namespace {
 
 using eng::eq;
-
-constexpr int kBlack = 0;
-constexpr int kGrey = 8421504;
-constexpr int kWhite = 16777215;
 
 // What every step of a start phase sets: the fighter held and staged, the buffer empty,
 // the move's damage and the dimming colour.
@@ -39,7 +37,7 @@ void knock_down(Fighter& f, double dir, double xpawer, double ypawer) {
 // ---------------------------------------------------------------- special 1, the push wave
 
 void special_1_start(Fighter& f) {
-    staged(f, 500, kBlack);
+    staged(f, 500, eng::kBlack);
     f.cam_shake = 1;
     anim_numbs(f, 51, 55, 0.5);
     voices_together(f, {"snd_yoreth_olvest_vantro", "snd_yoreth_olvest_vantro_2"});
@@ -65,12 +63,12 @@ void special_1_2(Fighter& f) {
 // later phases replace its range in the same pass. The counter reads 58 exactly only
 // once, so the pull starts once.
 void special_2_start(Fighter& f) {
-    staged(f, 1000, kBlack);
+    staged(f, 1000, eng::kBlack);
     anim_numbs(f, 57, 58, 0.5);
     f.play_once("snd_yoreth_nekkel_sarvo");
     if (!at_frame(f, 58)) return;
     flag(f, "special_2_1") = 1;
-    f.timer[5] = 10;
+    f.timer[kSpecialPhaseTimer] = 10;
     f.xspeed = 0;
 }
 
@@ -102,9 +100,9 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the white-out
 
 void special_3_start(Fighter& f) {
-    staged(f, 500, kBlack);
+    staged(f, 500, eng::kBlack);
     f.cam_shake = 1;
-    G().special_color = kWhite;
+    G().special_color = eng::kWhite;
     anim_numbs(f, 41, 45, 0.5);
     f.play_once("snd_yoreth_olvest_vantro_3");
     if (!at_frame(f, 45)) return;
@@ -138,7 +136,7 @@ void special_3_2(Fighter& f) {
 
 // A gathering behind the caster in every step, with no test for an existing one.
 void special_4_start(Fighter& f) {
-    staged(f, 1000, kGrey);
+    staged(f, 1000, eng::kGrey);
     anim_numbs(f, 35, 38, 0.5);
     f.play_once("snd_yoreth_morvath_1");
     make_effect(f, "yoreth_morvath", f.x - f.facing(), f.y);

@@ -7,6 +7,7 @@
 #include "core/combat/hitbox.h"
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/zevrin/zevrin.h"
@@ -14,8 +15,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kWhite = 0xFFFFFF;
 
 // A short effect that plays frames 0..last at 0.5 and removes itself on its last frame.
 EffectSpec burst(const char* kind, double last, bool additive, double depth) {
@@ -26,7 +25,7 @@ EffectSpec burst(const char* kind, double last, bool additive, double depth) {
     e.speed = 0.5;
     e.mirrored = true;
     e.additive = additive;
-    e.colour = kWhite;
+    e.colour = eng::kWhite;
     e.depth = depth;
     return e;
 }

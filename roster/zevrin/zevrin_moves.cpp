@@ -12,6 +12,7 @@
 #include "core/combat/special_effect.h"
 #include "core/combat/specials.h"
 #include "core/globals.h"
+#include "engine/colors.h"
 #include "engine/num.h"
 #include "engine/world.h"
 #include "roster/zevrin/zevrin.h"
@@ -23,8 +24,6 @@ namespace {
 using eng::eq;
 using eng::gt;
 
-constexpr int kBlack = 0;
-constexpr int kBlue = 16711680;
 
 
 // Keeps one frame on screen while the counter runs on at 0.5 past it (it is moved back
@@ -41,7 +40,7 @@ void knock_down(Fighter& f) {
 // ---------------------------------------------------------------- special 1, the wood spikes
 
 void special_1_start(Fighter& f) {
-    start_settings(f, 500, kBlack);
+    start_settings(f, 500, eng::kBlack);
     f.special_true = 1;
     anim_numbs(f, 34, 37, 0.5);
     f.play_once("snd_zevrin_brivel");
@@ -71,7 +70,7 @@ void special_1_2(Fighter& f) {
 
 // The idle frames, not yet staged, so the player's own movement still runs before it.
 void special_2_start(Fighter& f) {
-    start_settings(f, 2000, kBlack);
+    start_settings(f, 2000, eng::kBlack);
     anim_numbs(f, 0, 3, 0.3);
     if (!at_frame(f, 3)) return;
     begin_phase(f, "special_2", "special_2_1", 30);
@@ -118,7 +117,7 @@ void special_2_3(Fighter& f) {
 // ---------------------------------------------------------------- special 3, the great fire
 
 void special_3_start(Fighter& f) {
-    start_settings(f, 1000, kBlack);
+    start_settings(f, 1000, eng::kBlack);
     f.special_true = 1;
     anim_numbs(f, 40, 45, 0.5);
     f.play_once("snd_zevrin_mulven");
@@ -151,10 +150,10 @@ void special_3_2(Fighter& f) {
 // ---------------------------------------------------------------- special 4, the meteor
 
 void special_4_start(Fighter& f) {
-    start_settings(f, 500, kBlack);
+    start_settings(f, 500, eng::kBlack);
     f.special_true = 1;
     f.cam_shake = 1;
-    G().special_color = kBlue;
+    G().special_color = eng::kBlue;
     G().special_alpha = 0.1;
     anim_numbs(f, 46, 49, 0.5);
     f.play_once("snd_zevrin_galvorn_1");

@@ -19,6 +19,7 @@
 #include "core/combat/start_flags.h"
 #include "core/fighter.h"
 #include "core/movement.h"
+#include "engine/keys.h"
 #include "engine/world.h"
 #include "tests/support/game_world.h"
 
@@ -132,7 +133,7 @@ public:
         for (char c : letters) press(code_of(c));
     }
     static int code_of(char c) {
-        return c == 'a' ? game::kKeyLeft : c == 'd' ? game::kKeyRight : c == 's' ? game::kKeyDown : game::kKeyUp;
+        return c == 'a' ? eng::kKeyLeft : c == 'd' ? eng::kKeyRight : c == 's' ? eng::kKeyDown : eng::kKeyUp;
     }
 
     // The direction keys of special n for a fighter whose opponent stands to its right
@@ -235,7 +236,7 @@ private:
             p()->x = p()->xprevious = x;
             p()->xspeed = p()->dash = 0;
         }
-        press(game::kKeyZ);
+        press(eng::kKeyZ);
     }
     template <typename List>
     int logged(const List& list, const std::string& sound) {

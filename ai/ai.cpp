@@ -8,6 +8,8 @@
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
 #include "core/fighter.h"
+#include "core/movement.h"
+#include "core/timers.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -19,16 +21,7 @@ using eng::eq;
 using eng::gt;
 using eng::le;
 using eng::lt;
-
-// Timers of the computer side.
-constexpr int kAttackPaceTimer = 9;
-constexpr int kDecisionPaceTimer = 10;
-constexpr int kCooldownTimer = 11;
-
-// The computer side's next press comes sooner than the player's (who divides by 2).
-constexpr double kAttackReadyDivisor = 1.8;
-
-bool on(double flag) { return eq(flag, 1); }
+using eng::on;
 
 const AiProfile& profile_of(const Fighter& f) { return ai_profile(f.ch.key); }
 
@@ -37,7 +30,7 @@ const AiProfile& profile_of(const Fighter& f) { return ai_profile(f.ch.key); }
 // One combo hit (the swing shape the player side shares), with the computer's shorter
 // wait for the next press; `pace` is the upper end of the draw of timer 9.
 void swing(Fighter& f, int pace) {
-    start_swing(f, f.ch.ai_hit_durations, kAttackReadyDivisor);
+    start_swing(f, f.ch.ai_hit_durations, kComputerReadyDivisor);
     f.timer[kAttackPaceTimer] = f.world().random().whole(pace);
 }
 
@@ -60,7 +53,7 @@ bool may_swing_at_clone(const Fighter& f, const Fighter& pl) {
 // ---------------------------------------------------------------- movement
 
 void walk_in(Fighter& f) {
-    f.xspeed = any_start_flag(f) ? 0 : f.facing() * kWalkSpeed;
+    f.xspeed = any_start_flag(f) ? 0 : f.facing() * kComputerWalkSpeed;
     f.block = 0;
 }
 
@@ -85,22 +78,22 @@ void decide(Fighter& f, Fighter& pl, const AiMovement& m, double gap) {
             walk_in(f);
             break;
         case 3:
-            if (on(pl.ground) && may_start(f, kAiSpecialCost[2])) start_special(f, pl, 2, kAiSpecialCost[2]);
+            if (on(pl.ground) && may_start(f, kSpecialCost[2])) start_special(f, pl, 2, kSpecialCost[2]);
             break;
         case 4:
-            if (may_start(f, kAiSpecialCost[1]) && (!m.sp1_needs_player_up || player_up(pl)) &&
+            if (may_start(f, kSpecialCost[1]) && (!m.sp1_needs_player_up || player_up(pl)) &&
                 le(gap, m.sp1_reach))
-                start_special(f, pl, 1, kAiSpecialCost[1]);
+                start_special(f, pl, 1, kSpecialCost[1]);
             break;
         case 7:
             charge_rule(f);
             break;
         case 8:
-            if (player_up(pl) && may_start(f, kAiSpecialCost[3])) start_special(f, pl, 3, kAiSpecialCost[3]);
+            if (player_up(pl) && may_start(f, kSpecialCost[3])) start_special(f, pl, 3, kSpecialCost[3]);
             break;
         case 9:
-            if (player_up(pl) && may_start(f, kAiSpecialCost[4]) && (!m.sp4_needs_damage || lt(f.hp, f.max_hp)))
-                start_special(f, pl, 4, kAiSpecialCost[4]);
+            if (player_up(pl) && may_start(f, kSpecialCost[4]) && (!m.sp4_needs_damage || lt(f.hp, f.max_hp)))
+                start_special(f, pl, 4, kSpecialCost[4]);
             break;
         default:
             break;
@@ -137,7 +130,7 @@ void answer_player_airborne(Fighter& f, const Fighter& pl, double gap) {
     if (!eq(pl.ground, 0)) return;
     if (lt(gap, kCloseGap) && on(f.ground) && eq(pl.fall, 0) && !start_waits_for_ground(f)) {
         f.ground = 0;
-        f.yspeed = kJumpSpeed;
+        f.yspeed = kFighterJumpSpeed;
     }
     f.xspeed = 0;
 }

@@ -40,14 +40,9 @@ const AiProfile& ai_profile(const std::string& key);
 // The nine movement sets by name ("kelmor", "tavrin", ...), nullptr for another name.
 const AiMovement* ai_movement_set(const std::string& name);
 
-// Chakra cost of each special when the computer starts it from a decision (index 1..4),
-// and of tavrin's special 1 while the player lies down.
-inline constexpr double kAiSpecialCost[5] = {0, 3000, 3000, 4000, 9000};
+// Chakra cost of special 1 under DownRule::special_1_for_1000; a decision pays the
+// special's usual cost.
 inline constexpr double kAiDownSpecialCost = 1000;
-
-// The three values every computer fighter passes to its movement function.
-inline constexpr double kJumpSpeed = -25;  // px per step, upward
-inline constexpr double kWalkSpeed = 16;   // px per step along the facing
 
 // Distances of the decisions, in px of bounding-box gap.
 inline constexpr double kDecisionGap = 30;   // decisions only beyond this gap

@@ -19,7 +19,7 @@ void computer_step(Fighter& f) {
     block_facing(f);
     if (free_to_move(f) && eng::eq(G().training, 0) && eng::gt(f.hp, 0)) ai_movement(f);
     enemy_collisions(f);
-    if (!gravity_paused(f)) enemy_gravity(f, 2);
+    if (!gravity_paused(f)) enemy_gravity(f, kGravity);
     pose_blocks(f);
     block_knockout_hold(f);
     hurt_and_move_blocks(f);

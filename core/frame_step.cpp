@@ -48,9 +48,9 @@ void player_step(Fighter& f) {
     player_attack(f);
     block_training_chakra_refill(f);
     block_facing(f);
-    if (free_to_move(f)) player_movement(f, 24, -25, 16, 30);
+    if (free_to_move(f)) player_movement(f, kPlayerWalkSpeed, kFighterJumpSpeed, kPlayerAirSpeed, kPlayerDashSpeed);
     player_collisions(f);
-    if (!gravity_paused(f)) player_gravity(f, 2);
+    if (!gravity_paused(f)) player_gravity(f, kGravity);
     pose_blocks(f);
     hurt_and_move_blocks(f);
     block_leash(f);

@@ -11,10 +11,10 @@
 namespace game {
 
 void player_step(Fighter& f);
-// The computer side's Step: the one the ai layer set, none before it is installed.
-void enemy_step(Fighter& f);
-using StepFunction = void (*)(Fighter&);
-void set_computer_step(StepFunction step);
+// The computer's Step: the one the ai layer set, none before it is installed.
+void computer_step(Fighter& f);
+using ComputerStep = void (*)(Fighter&);
+void set_computer_step(ComputerStep step);
 
 // True while nothing holds the fighter: no stagger, knock-down, combo hit or special.
 // The movement function runs only then.

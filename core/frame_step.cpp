@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-StepFunction g_computer_step = nullptr;
+ComputerStep g_computer_step = nullptr;
 }  // namespace
 
 bool free_to_move(const Fighter& f) {
@@ -57,9 +57,9 @@ void player_step(Fighter& f) {
     block_delayed_values(f);
 }
 
-void set_computer_step(StepFunction step) { g_computer_step = step; }
+void set_computer_step(ComputerStep step) { g_computer_step = step; }
 
-void enemy_step(Fighter& f) {
+void computer_step(Fighter& f) {
     if (g_computer_step) g_computer_step(f);
 }
 

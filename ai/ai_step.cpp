@@ -9,7 +9,7 @@
 
 namespace game {
 
-void computer_step(Fighter& f) {
+void ai_step(Fighter& f) {
     anim_check(f);
     if (eng::eq(G().training, 0)) {
         ai_attack(f);
@@ -29,6 +29,6 @@ void computer_step(Fighter& f) {
     block_leash(f);
 }
 
-void install_ai() { set_computer_step(computer_step); }
+void install_ai() { set_computer_step(ai_step); }
 
 }  // namespace game

@@ -11,7 +11,8 @@
 namespace game {
 
 void player_step(Fighter& f);
-// The computer's Step: the one the ai layer set, none before it is installed.
+// The computer's Step: the one the ai layer set. Throws std::logic_error while none is
+// set (install_ai() has not run).
 void computer_step(Fighter& f);
 using ComputerStep = void (*)(Fighter&);
 void set_computer_step(ComputerStep step);

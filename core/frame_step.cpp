@@ -1,4 +1,6 @@
 // The player's order of the fighter Step, and the computer's order as the ai layer sets it.
+#include <stdexcept>
+
 #include "core/anim.h"
 #include "core/combat/combo.h"
 #include "core/combat/hooks.h"
@@ -60,7 +62,8 @@ void player_step(Fighter& f) {
 void set_computer_step(ComputerStep step) { g_computer_step = step; }
 
 void computer_step(Fighter& f) {
-    if (g_computer_step) g_computer_step(f);
+    if (!g_computer_step) throw std::logic_error("the computer's Step is not set: install_ai() must run first");
+    g_computer_step(f);
 }
 
 }  // namespace game

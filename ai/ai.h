@@ -1,6 +1,6 @@
 #pragma once
 // The computer opponent: its order of the fighter Step, and in it the attack pacing and
-// the movement function of each character.
+// the movement that every computer fighter shares, read per character.
 namespace game {
 
 class Fighter;

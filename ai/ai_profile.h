@@ -1,10 +1,9 @@
 #pragma once
 // The per-character parameters of the computer opponent.
 //
-// Every computer fighter runs the same attack pacing and the same movement decisions
-// (ai/ai.cpp); a character only brings one of the nine movement parameter sets below (its
-// bag of picks, the extra conditions of its specials 1 and 4, and its rule while the player
-// lies down). Its swings last as its Character's ai_hit_durations say.
+// Every computer fighter runs the same movement decisions; a character only brings one of
+// the nine movement parameter sets below (its bag of picks, the extra conditions of its
+// specials 1 and 4, and its rule while the player lies down).
 #include <string>
 #include <vector>
 

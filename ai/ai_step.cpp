@@ -22,7 +22,7 @@ void ai_step(Fighter& f) {
     if (!gravity_paused(f)) enemy_gravity(f, kGravity);
     pose_blocks(f);
     block_knockout_hold(f);
-    hurt_and_move_blocks(f);
+    hurt_and_attack_blocks(f);
     // The other way round from the player's order, which changes nothing in play: the
     // delayed values lower only the HUD's delayed bars, the leash moves only the fighter.
     block_delayed_values(f);

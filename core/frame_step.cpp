@@ -37,7 +37,7 @@ void pose_blocks(Fighter& f) {
     block_victory(f);
 }
 
-void hurt_and_move_blocks(Fighter& f) {
+void hurt_and_attack_blocks(Fighter& f) {
     block_stagger(f);
     block_knockdown(f);
     block_standup(f);
@@ -54,7 +54,7 @@ void player_step(Fighter& f) {
     player_collisions(f);
     if (!gravity_paused(f)) player_gravity(f, kGravity);
     pose_blocks(f);
-    hurt_and_move_blocks(f);
+    hurt_and_attack_blocks(f);
     block_leash(f);
     block_delayed_values(f);
 }

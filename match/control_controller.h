@@ -10,6 +10,7 @@
 // it no longer holds its key code.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/instance.h"
@@ -27,8 +28,8 @@ struct TouchKey {
 
 class ControlController : public eng::Instance {
 public:
-    // The portraits' frames are the keys' places in `portrait_order`, which must outlive it.
-    explicit ControlController(const std::vector<std::string>& portrait_order) : portrait_order_(&portrait_order) {}
+    // The portraits' frames are the keys' places in `portrait_order`.
+    explicit ControlController(std::vector<std::string> portrait_order) : portrait_order_(std::move(portrait_order)) {}
 
     // --- fields
     double player_number = 0;     // roster index of the player's character: frame of its portrait
@@ -55,8 +56,10 @@ public:
 private:
     void draw_player_side(const Fighter* f, double vx, double vy);
     void draw_enemy_side(const Fighter* f, double vy, double right);
+    // The key's place in the portrait order, -1 for a key outside it. The match owns this
+    // lookup because it does not depend on the roster, whose order it is given.
     int portrait_of(const std::string& key) const;
-    const std::vector<std::string>* portrait_order_;
+    std::vector<std::string> portrait_order_;
     FighterParents parents_;
     struct Sprites {
         eng::SpriteId player_health_full, player_health_damage, player_chakra_full, player_chakra_damage;

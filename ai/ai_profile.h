@@ -12,7 +12,7 @@ namespace game {
 // What a character does while the player fighter lies knocked down.
 enum class DownRule {
     standard,           // picks 1, 2: charge; pick 3: stand still
-    special_1_for_1000, // pick 1 starts special 1 for 1000 chakra; pick 2 charges; pick 3 stands
+    special_1_for_1000, // pick 1 starts special 1 for kAiDownSpecialCost; pick 2 charges; pick 3 stands
 };
 
 // One of the movement parameter sets.

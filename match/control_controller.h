@@ -2,9 +2,9 @@
 // The HUD of a stage room and, on phones, the on-screen touch keys.
 //
 // Draw lays both fighters' health and chakra bars, each over its delayed bar, with their
-// frames and the two portraits (by roster index) over the stage, placed from the view's
-// edges. Draw GUI, on Android and iOS only, draws the seven touch keys at 1.8 x their
-// sprite size and declares each as a virtual key for the frame in which it is drawn: the
+// frames and the two portraits (by place in the portrait order) over the stage, placed
+// from the view's edges. Draw GUI, on Android and iOS only, draws the seven touch keys at
+// kKeyScale times their sprite size and declares each as a virtual key for the frame in which it is drawn: the
 // pause key always, the six fight keys only while the global `start` is 1 and neither
 // fighter is in a special. A key that is not drawn does not exist, so a finger resting on
 // it no longer holds its key code.
@@ -32,8 +32,8 @@ public:
     explicit ControlController(std::vector<std::string> portrait_order) : portrait_order_(std::move(portrait_order)) {}
 
     // --- fields
-    double player_number = 0;     // roster index of the player's character: frame of its portrait
-    double enemy_number = 0;      // roster index of the computer's character
+    double player_number = 0;     // frame of the player's portrait: its key's place in the order
+    double enemy_number = 0;      // frame of the computer's portrait
     double display_aspect_w = 0;  // W: width of the touch-key layout (display px)
     double display_aspect_h = 0;  // H: height of the touch-key layout (display px)
 

@@ -1,5 +1,6 @@
 // The computer opponent's decisions: one attack pacing and one movement algorithm shared
-// by every computer fighter, each reading its character's row of the profile table.
+// by every computer fighter. The swings last as the Character's computer-side hit
+// durations say; the movement takes the character's profile.
 #include "ai/ai.h"
 
 #include "ai/ai_profile.h"
@@ -8,6 +9,8 @@
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
 #include "core/fighter.h"
+#include "core/movement.h"
+#include "core/timers.h"
 #include "engine/num.h"
 #include "engine/world.h"
 
@@ -19,36 +22,27 @@ using eng::eq;
 using eng::gt;
 using eng::le;
 using eng::lt;
-
-// Timers of the computer side.
-constexpr int kAttackPaceTimer = 9;
-constexpr int kDecisionPaceTimer = 10;
-constexpr int kCooldownTimer = 11;
-
-// The computer side's next press comes sooner than the player's (who divides by 2).
-constexpr double kAttackReadyDivisor = 1.8;
-
-bool on(double flag) { return eq(flag, 1); }
+using eng::on;
 
 const AiProfile& profile_of(const Fighter& f) { return ai_profile(f.ch.key); }
 
 // ---------------------------------------------------------------- attack pacing
 
 // One combo hit (the swing shape the player side shares), with the computer's shorter
-// wait for the next press; `pace` is the upper end of the draw of timer 9.
+// wait for the next press; `pace` is the upper end of the draw of the attack-pace timer.
 void swing(Fighter& f, int pace) {
-    start_swing(f, f.ch.ai_hit_durations, kAttackReadyDivisor);
+    start_swing(f, f.ch.ai_hit_durations, kComputerReadyDivisor);
     f.timer[kAttackPaceTimer] = f.world().random().whole(pace);
 }
 
-// Rule A: a swing at the player fighter standing within reach.
+// A swing at the player fighter standing within reach.
 bool may_swing_at_player(const Fighter& f, const Fighter& pl) {
     return on(f.ground) && on(f.control) && gt(f.hp, 0) && on(f.can_att) && eq(f.hurt, 0) &&
            lt(gap_to_opponent(f), kSwingGap) && eq(pl.fall, 0) && lt(f.timer[kAttackPaceTimer], 20) &&
            eq(pl.special_true, 0) && eq(f.fall, 0) && lt(f.combo, f.max_combo);
 }
 
-// Rule B: a swing at the player's clone standing within reach, whatever the fighter's state.
+// A swing at the player's clone standing within reach, whatever the fighter's state.
 bool may_swing_at_clone(const Fighter& f, const Fighter& pl) {
     eng::World& w = f.world();
     const eng::TypeId clones = f.ids().opponent_clone;
@@ -60,7 +54,7 @@ bool may_swing_at_clone(const Fighter& f, const Fighter& pl) {
 // ---------------------------------------------------------------- movement
 
 void walk_in(Fighter& f) {
-    f.xspeed = any_start_flag(f) ? 0 : f.facing() * kWalkSpeed;
+    f.xspeed = any_start_flag(f) ? 0 : f.facing() * kComputerWalkSpeed;
     f.block = 0;
 }
 
@@ -85,22 +79,22 @@ void decide(Fighter& f, Fighter& pl, const AiMovement& m, double gap) {
             walk_in(f);
             break;
         case 3:
-            if (on(pl.ground) && may_start(f, kAiSpecialCost[2])) start_special(f, pl, 2, kAiSpecialCost[2]);
+            if (on(pl.ground) && may_start(f, kSpecialCost[2])) start_special(f, pl, 2, kSpecialCost[2]);
             break;
         case 4:
-            if (may_start(f, kAiSpecialCost[1]) && (!m.sp1_needs_player_up || player_up(pl)) &&
+            if (may_start(f, kSpecialCost[1]) && (!m.sp1_needs_player_up || player_up(pl)) &&
                 le(gap, m.sp1_reach))
-                start_special(f, pl, 1, kAiSpecialCost[1]);
+                start_special(f, pl, 1, kSpecialCost[1]);
             break;
         case 7:
             charge_rule(f);
             break;
         case 8:
-            if (player_up(pl) && may_start(f, kAiSpecialCost[3])) start_special(f, pl, 3, kAiSpecialCost[3]);
+            if (player_up(pl) && may_start(f, kSpecialCost[3])) start_special(f, pl, 3, kSpecialCost[3]);
             break;
         case 9:
-            if (player_up(pl) && may_start(f, kAiSpecialCost[4]) && (!m.sp4_needs_damage || lt(f.hp, f.max_hp)))
-                start_special(f, pl, 4, kAiSpecialCost[4]);
+            if (player_up(pl) && may_start(f, kSpecialCost[4]) && (!m.sp4_needs_damage || lt(f.hp, f.max_hp)))
+                start_special(f, pl, 4, kSpecialCost[4]);
             break;
         default:
             break;
@@ -137,9 +131,14 @@ void answer_player_airborne(Fighter& f, const Fighter& pl, double gap) {
     if (!eq(pl.ground, 0)) return;
     if (lt(gap, kCloseGap) && on(f.ground) && eq(pl.fall, 0) && !start_waits_for_ground(f)) {
         f.ground = 0;
-        f.yspeed = kJumpSpeed;
+        f.yspeed = kFighterJumpSpeed;
     }
     f.xspeed = 0;
+}
+
+// The player charging its chakra is walked at.
+void walk_in_while_player_charges(Fighter& f, const Fighter& pl) {
+    if (on(pl.chakra_charge)) walk_in(f);
 }
 
 // Charging fills the chakra; otherwise the charge voice is re-armed.
@@ -163,15 +162,18 @@ void guard(Fighter& f, double gap) {
     f.xspeed = 0;
 }
 
+// A staggered, knocked-down or rising fighter may not swing.
+void no_swing_while_hurt_or_down(Fighter& f) {
+    if (gt(f.hurt, 0) || on(f.fall) || on(f.standup)) f.can_att = 0;
+}
+
 }  // namespace
 
-// Starts special n: its sound, the cool-down, the payment with the held chakra bar,
-// the start flag; a payment that takes the player's control (specials 2 to 4 on this
-// side) takes it, by the one rule the key handler follows too.
+// The player's control goes by the same rule as after the player's own key payment.
 void start_special(Fighter& f, Fighter& pl, int n, double cost) {
     f.play("snd_special");
     f.timer[kCooldownTimer] = f.world().random().whole(360);
-    pay_special(f, n, cost);  // chakra, the HUD drop timer, dropChakra, timer 3 = 30, the flag
+    pay_special(f, n, cost);
     f.xspeed = 0;
     f.dash = 0;
     if (payment_takes_control(f, n)) pl.control = 0;
@@ -199,10 +201,10 @@ void ai_movement(Fighter& f) {
     close_in(f, gap);
     answer_player_down(f, *pl, m);
     answer_player_airborne(f, *pl, gap);
-    if (on(pl->chakra_charge)) walk_in(f);
+    walk_in_while_player_charges(f, *pl);
     own_charging(f);
     guard(f, gap);
-    if (gt(f.hurt, 0) || on(f.fall) || on(f.standup)) f.can_att = 0;
+    no_swing_while_hurt_or_down(f);
 }
 
 }  // namespace game

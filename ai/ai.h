@@ -1,15 +1,15 @@
 #pragma once
 // The computer opponent: its order of the fighter Step, and in it the attack pacing and
-// the movement function of each character.
+// the movement that every computer fighter shares, read per character.
 namespace game {
 
 class Fighter;
 
-// Sets the computer side's Step of the fighter frame (core/frame.h) to computer_step.
+// Sets the computer's Step of the fighter frame (core/frame.h) to ai_step.
 void install_ai();
-// The computer side's Step: the frame's blocks in the computer's order, with the two
+// The computer's Step: the frame's blocks in the computer's order, with the two
 // decisions below in place of the player's keys.
-void computer_step(Fighter& f);
+void ai_step(Fighter& f);
 
 // The attack function, called by the computer's Step while not in training.
 void ai_attack(Fighter& f);

@@ -1,10 +1,9 @@
 #pragma once
 // The per-character parameters of the computer opponent.
 //
-// Every computer fighter runs the same attack pacing and the same movement decisions
-// (ai/ai.cpp); a character only brings one of the nine movement parameter sets below (its
-// bag of picks, the extra conditions of its specials 1 and 4, and its rule while the player
-// lies down). Its swings last as its Character's ai_hit_durations say.
+// Every computer fighter runs the same movement decisions; a character only brings one of
+// the nine movement parameter sets below (its bag of picks, the extra conditions of its
+// specials 1 and 4, and its rule while the player lies down).
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace game {
 // What a character does while the player fighter lies knocked down.
 enum class DownRule {
     standard,           // picks 1, 2: charge; pick 3: stand still
-    special_1_for_1000, // pick 1 starts special 1 for 1000 chakra; pick 2 charges; pick 3 stands
+    special_1_for_1000, // pick 1 starts special 1 for kAiDownSpecialCost; pick 2 charges; pick 3 stands
 };
 
 // One of the movement parameter sets.
@@ -40,14 +39,9 @@ const AiProfile& ai_profile(const std::string& key);
 // The nine movement sets by name ("kelmor", "tavrin", ...), nullptr for another name.
 const AiMovement* ai_movement_set(const std::string& name);
 
-// Chakra cost of each special when the computer starts it from a decision (index 1..4),
-// and of tavrin's special 1 while the player lies down.
-inline constexpr double kAiSpecialCost[5] = {0, 3000, 3000, 4000, 9000};
+// Chakra cost of special 1 under DownRule::special_1_for_1000; a decision pays the
+// special's usual cost.
 inline constexpr double kAiDownSpecialCost = 1000;
-
-// The three values every computer fighter passes to its movement function.
-inline constexpr double kJumpSpeed = -25;  // px per step, upward
-inline constexpr double kWalkSpeed = 16;   // px per step along the facing
 
 // Distances of the decisions, in px of bounding-box gap.
 inline constexpr double kDecisionGap = 30;   // decisions only beyond this gap

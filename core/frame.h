@@ -11,22 +11,21 @@
 namespace game {
 
 void player_step(Fighter& f);
-// The computer side's Step: the one the ai layer set, none before it is installed.
-void enemy_step(Fighter& f);
-using StepFunction = void (*)(Fighter&);
-void set_computer_step(StepFunction step);
+// The computer's Step: the one the ai layer set. Throws std::logic_error while none is
+// set (install_ai() has not run).
+void computer_step(Fighter& f);
+using ComputerStep = void (*)(Fighter&);
+void set_computer_step(ComputerStep step);
 
 // True while nothing holds the fighter: no stagger, knock-down, combo hit or special.
 // The movement function runs only then.
 bool free_to_move(const Fighter& f);
 // Some specials hold the fighter in the air: gravity waits while one of its flags is 1.
 bool gravity_paused(const Fighter& f);
-// The run of blocks both orders share after the gravity: walk, guard idle, rise, fall,
-// charge, charge cancel, intro, victory.
+// Two runs of blocks that both orders share: the poses of the fighter's own movement,
+// charging, intro and victory; then the hurt states and the fighter's own attacks.
 void pose_blocks(Fighter& f);
-// The run both orders share before the leash: stagger, knock-down, stand-up, the combo
-// block and the special-move blocks.
-void hurt_and_move_blocks(Fighter& f);
+void hurt_and_attack_blocks(Fighter& f);
 
 // --- the shared blocks, in the player's order
 void block_training_chakra_refill(Fighter& f);  // player: chakra back to full at 0 in training

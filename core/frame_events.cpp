@@ -150,7 +150,7 @@ void Fighter::on_step() {
     if (is_player()) {
         player_step(*this);
     } else {
-        enemy_step(*this);
+        computer_step(*this);
     }
 }
 

@@ -1,4 +1,6 @@
 // The player's order of the fighter Step, and the computer's order as the ai layer sets it.
+#include <stdexcept>
+
 #include "core/anim.h"
 #include "core/combat/combo.h"
 #include "core/combat/hooks.h"
@@ -9,7 +11,7 @@
 namespace game {
 
 namespace {
-StepFunction g_computer_step = nullptr;
+ComputerStep g_computer_step = nullptr;
 }  // namespace
 
 bool free_to_move(const Fighter& f) {
@@ -35,7 +37,7 @@ void pose_blocks(Fighter& f) {
     block_victory(f);
 }
 
-void hurt_and_move_blocks(Fighter& f) {
+void hurt_and_attack_blocks(Fighter& f) {
     block_stagger(f);
     block_knockdown(f);
     block_standup(f);
@@ -48,19 +50,20 @@ void player_step(Fighter& f) {
     player_attack(f);
     block_training_chakra_refill(f);
     block_facing(f);
-    if (free_to_move(f)) player_movement(f, 24, -25, 16, 30);
+    if (free_to_move(f)) player_movement(f, kPlayerWalkSpeed, kFighterJumpSpeed, kPlayerAirSpeed, kPlayerDashSpeed);
     player_collisions(f);
-    if (!gravity_paused(f)) player_gravity(f, 2);
+    if (!gravity_paused(f)) player_gravity(f, kGravity);
     pose_blocks(f);
-    hurt_and_move_blocks(f);
+    hurt_and_attack_blocks(f);
     block_leash(f);
     block_delayed_values(f);
 }
 
-void set_computer_step(StepFunction step) { g_computer_step = step; }
+void set_computer_step(ComputerStep step) { g_computer_step = step; }
 
-void enemy_step(Fighter& f) {
-    if (g_computer_step) g_computer_step(f);
+void computer_step(Fighter& f) {
+    if (!g_computer_step) throw std::logic_error("the computer's Step is not set: install_ai() must run first");
+    g_computer_step(f);
 }
 
 }  // namespace game

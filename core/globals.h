@@ -5,6 +5,9 @@
 // the specials read and write the rest. Menu-list state lives with the front end.
 #include <string>
 
+#include "engine/colors.h"
+#include "engine/display.h"
+
 namespace game {
 
 struct Globals {
@@ -16,13 +19,14 @@ struct Globals {
     double pause = 0;    // 1 = a stage room is frozen behind the pause menu
 
     // The fight.
-    double start = 0;             // 1 while the fight's touch keys may show
-    int color = 0;                // dimming colour during specials
-    int special_color = 16777215; // full-room tint colour
-    double special_alpha = 0;     // full-room tint strength
+    double start = 0;                 // 1 while the fight's touch keys may show
+    int color = eng::kBlack;          // dimming colour during specials
+    int special_color = eng::kWhite;  // full-room tint colour
+    double special_alpha = 0;         // full-room tint strength
 
     // Display and camera.
-    double display_w = 1136, display_h = 640, aspect_ratio = 1136.0 / 640.0;
+    double display_w = eng::kDisplayW, display_h = eng::kDisplayH;
+    double aspect_ratio = static_cast<double>(eng::kDisplayW) / eng::kDisplayH;
     double default_x = 0, default_y = 0;
     double shake = 1, incr = 0.5, factor = 0;
     double interLoading = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/colors.h"
 #include "engine/files.h"
 #include "engine/text.h"
 
@@ -71,8 +72,9 @@ std::string World::parse_rooms(const std::string& text, const std::string& file)
             if (w.size() != 2) return fail("backdrop needs one sprite name");
             cur.backdrop = w[1];
         } else if (w[0] == "background") {
-            auto c = w.size() == 2 ? parse_integer_in(w[1], 0, 0xffffff) : std::nullopt;
-            if (!c) return fail("background needs one colour number from 0 to 16777215");
+            // A colour is 0xBBGGRR, so white is the largest colour number.
+            auto c = w.size() == 2 ? parse_integer_in(w[1], 0, kWhite) : std::nullopt;
+            if (!c) return fail("background needs one colour number from 0 to " + std::to_string(kWhite));
             cur.background = static_cast<int>(*c);
         } else {
             return fail("unknown entry: " + w[0]);

@@ -1,8 +1,9 @@
 #include "match/control_controller.h"
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "engine/keys.h"
-#include <algorithm>
 #include "engine/num.h"
 #include "engine/world.h"
 #include "match/hud_bars.h"
@@ -67,8 +68,8 @@ void ControlController::on_create() {
 }
 
 int ControlController::portrait_of(const std::string& key) const {
-    auto it = std::find(portrait_order_->begin(), portrait_order_->end(), key);
-    return it == portrait_order_->end() ? -1 : static_cast<int>(it - portrait_order_->begin());
+    auto it = std::find(portrait_order_.begin(), portrait_order_.end(), key);
+    return it == portrait_order_.end() ? -1 : static_cast<int>(it - portrait_order_.begin());
 }
 
 void ControlController::on_step() {
@@ -86,7 +87,7 @@ void ControlController::on_draw() {
     draw_enemy_side(parents_.enemy_of(w), vy, vx + vw);
 }
 
-// Draws 1-7: the player's bars from the view's left edge, past its portrait.
+// The player's side, from the view's left edge: its portrait, and past it the bars.
 void ControlController::draw_player_side(const Fighter* f, double vx, double vy) {
     eng::Draw& d = world().draw();
     const double P = d.sprite_width(spr_.player_number);
@@ -103,8 +104,8 @@ void ControlController::draw_player_side(const Fighter* f, double vx, double vy)
     d.sprite(spr_.player_chakra_hud, 0, vx + P + 15.2, vy + 31, kHudScale, kHudScale);
 }
 
-// Draws 8-14: the computer's side placed from the view's right edge by the sprites'
-// unscaled widths, although its bars and frames are drawn at 0.8.
+// The computer's side, placed from the view's right edge by the sprites' unscaled widths,
+// although its bars and frames are drawn at kHudScale.
 void ControlController::draw_enemy_side(const Fighter* f, double vy, double R) {
     eng::Draw& d = world().draw();
     auto w = [&d](eng::SpriteId s) { return static_cast<double>(d.sprite_width(s)); };

@@ -2,14 +2,15 @@
 // The HUD of a stage room and, on phones, the on-screen touch keys.
 //
 // Draw lays both fighters' health and chakra bars, each over its delayed bar, with their
-// frames and the two portraits (by roster index) over the stage, placed from the view's
-// edges. Draw GUI, on Android and iOS only, draws the seven touch keys at 1.8 x their
-// sprite size and declares each as a virtual key for the frame in which it is drawn: the
+// frames and the two portraits (by place in the portrait order) over the stage, placed
+// from the view's edges. Draw GUI, on Android and iOS only, draws the seven touch keys at
+// kKeyScale times their sprite size and declares each as a virtual key for the frame in which it is drawn: the
 // pause key always, the six fight keys only while the global `start` is 1 and neither
 // fighter is in a special. A key that is not drawn does not exist, so a finger resting on
 // it no longer holds its key code.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/instance.h"
@@ -27,12 +28,12 @@ struct TouchKey {
 
 class ControlController : public eng::Instance {
 public:
-    // The portraits' frames are the keys' places in `portrait_order`, which must outlive it.
-    explicit ControlController(const std::vector<std::string>& portrait_order) : portrait_order_(&portrait_order) {}
+    // The portraits' frames are the keys' places in `portrait_order`.
+    explicit ControlController(std::vector<std::string> portrait_order) : portrait_order_(std::move(portrait_order)) {}
 
     // --- fields
-    double player_number = 0;     // roster index of the player's character: frame of its portrait
-    double enemy_number = 0;      // roster index of the computer's character
+    double player_number = 0;     // frame of the player's portrait: its key's place in the order
+    double enemy_number = 0;      // frame of the computer's portrait
     double display_aspect_w = 0;  // W: width of the touch-key layout (display px)
     double display_aspect_h = 0;  // H: height of the touch-key layout (display px)
 
@@ -55,8 +56,10 @@ public:
 private:
     void draw_player_side(const Fighter* f, double vx, double vy);
     void draw_enemy_side(const Fighter* f, double vy, double right);
+    // The key's place in the portrait order, -1 for a key outside it. The match owns this
+    // lookup because it does not depend on the roster, whose order it is given.
     int portrait_of(const std::string& key) const;
-    const std::vector<std::string>* portrait_order_;
+    std::vector<std::string> portrait_order_;
     FighterParents parents_;
     struct Sprites {
         eng::SpriteId player_health_full, player_health_damage, player_chakra_full, player_chakra_damage;

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing one HUD bar: the empty frame of the bar sprite, then the filled frame cut to the
 // share value / max. The player's bars empty toward their left end, the computer's toward
-// their right end. Both draw at 0.8 scale with the calling instance's tint and alpha.
+// their right end. Both draw at kHudScale with the calling instance's tint and alpha.
 #include "engine/instance.h"
 
 namespace game {

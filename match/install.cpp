@@ -18,7 +18,7 @@ void install_match(eng::World& w, const std::vector<std::string>& portrait_order
     // The HUD covers every instance of the stage: bars and portraits stay readable over the
     // fighters, their effects, the tint and the dimming.
     w.define({.name = "control_controller", .depth = -1000,
-              .make = [order = &portrait_order] { return std::make_unique<ControlController>(*order); }});
+              .make = [order = portrait_order] { return std::make_unique<ControlController>(order); }});
 }
 
 }  // namespace game

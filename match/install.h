@@ -10,8 +10,7 @@ class World;
 namespace game {
 
 // Defines the match controller, the screen controller, the camera and the HUD, whose
-// portraits are the frames of the character keys in `portrait_order` (the roster's order,
-// which must outlive the world).
+// portraits are the frames of the character keys in `portrait_order` (the roster's order).
 void install_match(eng::World& w, const std::vector<std::string>& portrait_order);
 
 }  // namespace game

@@ -46,8 +46,9 @@ void ScreenController::on_step() {
     if (world().platform() == eng::PlatformType::android) keep_interstitial_loaded();
 }
 
-// The stage view: 288 px high, as wide as the display's aspect ratio asks, shown at its own
-// size, with borders of half its size so that the followed camera stays at its centre.
+// The stage view: as high as the settings say, as wide as the display's aspect ratio asks,
+// shown at its own size, with borders of half its size so that the followed camera stays
+// at its centre.
 void ScreenController::size_stage_view() {
     Globals& g = G();
     eng::View& v = world().view();

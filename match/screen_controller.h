@@ -5,9 +5,9 @@
 // every room change and never frozen by the pause. At start-up it fixes the window and the
 // display globals (and on Android starts the ads extension and asks for an interstitial).
 // At each room start it notes whether the room is a stage room; in stage rooms its Step
-// sizes view 0 to 288 px high and 288 x aspect ratio wide, centred on the camera. On
-// Android it asks every step for a new interstitial whenever none is ready and none is
-// being loaded.
+// sizes view 0 to the settings' stage height and that times the aspect ratio wide,
+// centred on the camera. On Android it asks every step for a new interstitial whenever
+// none is ready and none is being loaded.
 #include "engine/instance.h"
 
 namespace game {

@@ -1,9 +1,13 @@
 // The shared fighter frame in a whole stage: intros, movement, poses, charging, facing,
-// the leash, refills, delayed bars, the clamp and the room restart.
+// the leash, refills, delayed bars, the clamp, the room restart and the computer's Step
+// left unset.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
+#include "ai/ai.h"
 #include "core/anim.h"
 #include "core/frame.h"
 #include "core/globals.h"
@@ -243,6 +247,22 @@ TEST(CoreFrame, ComputerLeashKeepsItsSpeed) {
     f.p()->x += 20;
     f.step();
     EXPECT_DOUBLE_EQ(f.e()->x, ex - 24);
+}
+
+// A world installed without the ai layer has no computer's Step: its computer fighter
+// stops the step with an error instead of standing still for good.
+TEST(CoreFrame, ComputerStepUnsetIsAnError) {
+    Duel f;
+    struct Restore {
+        ~Restore() { game::install_ai(); }
+    } restore;
+    game::set_computer_step(nullptr);
+    try {
+        f.step();
+        FAIL() << "the step ran without a computer's Step";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("install_ai()"), std::string::npos) << e.what();
+    }
 }
 
 TEST(CoreFrame, TrainingRefills) {

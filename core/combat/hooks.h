@@ -12,16 +12,17 @@ namespace game {
 
 class Fighter;
 
-// Defines the hitbox types of both sides (and any other combat types).
+// Defines the hitbox and clone types of both sides.
 void install_combat(eng::World& w);
 
-// The combo block.
+// The combo hit under way: its pose, its hitbox at the hit frame and its lunge.
 void combo_block(Fighter& f);
 // The special-move blocks (input buffer, phase machine, the character's phases).
 void special_blocks(Fighter& f);
-// Key press Z (code 90) on the player side.
+// The attack key Z on the player side: pays for and starts the special whose input the
+// buffer holds.
 void special_key(Fighter& f);
-// Timers 3, 4 and 5 of a fighter.
+// The special machine's timers of a fighter: the input clear and the two hand-overs.
 void special_timer(Fighter& f, int index);
 // Collision with an opposing hitbox of any of the three kinds.
 void hurt_by(Fighter& f, eng::Instance& hitbox);

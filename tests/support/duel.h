@@ -163,7 +163,7 @@ public:
             p()->special = special_keys(n, e()->x > p()->x);
             game::special_key(*p());
         } else {
-            game::start_special(*e(), *p(), n, game::kAiSpecialCost[n]);
+            game::start_special(*e(), *p(), n, game::kSpecialCost[n]);
         }
         const game::Fighter& f = side(s);
         const double flags[5] = {0, f.special_1, f.special_2, f.special_3, f.special_4};

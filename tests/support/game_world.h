@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/globals.h"
+#include "engine/display.h"
 #include "engine/world.h"
 
 namespace testing_support {
@@ -18,7 +19,7 @@ public:
         int training = 0;
         uint64_t seed = 1;
         eng::PlatformType platform = eng::PlatformType::windows;
-        int display_w = 1136, display_h = 640;  // the display the platform reports
+        int display_w = eng::kDisplayW, display_h = eng::kDisplayH;  // the display the platform reports
     };
 
     GameWorld() : GameWorld(Setup{}) {}

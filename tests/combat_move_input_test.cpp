@@ -121,11 +121,11 @@ TEST(CombatSpecialInput, PaidInTheAirStartsOnLanding) {
 
 namespace {
 
-// A player fighter of the model character keyed with variant B of the attack-key handler.
+// A player fighter of the model character whose specials all take the opponent's control.
 const game::Character& variant_b_character() {
     static const game::Character c = [] {
         game::Character v = game::tavrin_character();
-        v.key_variant = 'B';
+        v.specials_take_control = true;
         return v;
     }();
     return c;

@@ -3,8 +3,9 @@
 //
 // One Character per roster key. The frame (core/frame*.cpp) is written once; a character
 // brings its pose ranges and speeds, its sounds and voices, its aura offset, its intro
-// form, its victory hold rule, its combo and hurt tables and the variation points of its
-// computer side. Its special moves are code of its own (the combat blocks).
+// form, its victory hold rule, its combo and hurt tables, the names of its specials on the
+// move list and the variation points of its computer side. Its special moves are code of
+// its own (the combat blocks), registered with register_specials.
 //
 // register_character() defines both fighter types of a key (`key` under `player_pa`,
 // `key_AI` under `enemy_pa`); the parents must be installed first (install_core).

@@ -3,8 +3,9 @@
 //
 // One Character per roster key. The frame (core/frame*.cpp) is written once; a character
 // brings its pose ranges and speeds, its sounds and voices, its aura offset, its intro
-// form, its victory hold rule, its combo and hurt tables and the variation points of its
-// computer side. Its special moves are code of its own (the combat blocks).
+// form, its victory hold rule, its combo and hurt tables, the names of its specials on the
+// move list and the variation points of its computer side. Its special moves are code of
+// its own (the combat blocks), registered with register_specials.
 //
 // register_character() defines both fighter types of a key (`key` under `player_pa`,
 // `key_AI` under `enemy_pa`); the parents must be installed first (install_core).
@@ -29,7 +30,6 @@ struct Range {
 
 // One hit of the three-hit combo.
 struct ComboHit {
-    double duration = 7;                // steps; the attack function's argument
     Range anim;                         // frames of the hit
     double hit_frame = 14;              // the hitbox is made when the counter meets it
     double ahead = 18;                  // px ahead of the fighter along its facing
@@ -108,6 +108,8 @@ struct Character {
     std::string standup_voice;                // "" = none; restarted whenever it stops while getting up
 
     // --- combo (both sides)
+    std::array<double, 3> hit_durations{7, 12, 18};     // steps of its three combo hits, player side
+    std::array<double, 3> ai_hit_durations{7, 12, 18};  // ... and computer side
     std::array<ComboHit, 3> hits;
     bool ai_own_hits = false;                 // the computer side plays ai_hits' ranges and hit frames
     std::array<ComboHit, 3> ai_hits;
@@ -119,18 +121,25 @@ struct Character {
     double block_spark_ahead = 10;            // px ahead of the guarding fighter
     bool reseed_on_hit = false;               // the fall-hit and normal-hit handlers re-seed the generator first
 
-    // --- special-move key handler
-    char key_variant = 'A';                   // 'A' or 'B'
+    // --- special-move key handler (player side)
+    // true: special 1's payment also takes the opponent's control, as 2 to 4 always do, so
+    // its input is not locked after it; and special 4 is refused only while special_4
+    // itself is set (false: also while special_4_1 runs).
+    bool specials_take_control = false;
+
+    // --- the pause menu's move list
+    std::array<std::string, 4> special_names; // display names of specials 1 to 4 (none may be empty)
+    std::array<int, 4> move_list_order{0, 1, 2, 3};  // the specials (0-based) top to bottom
 
     // --- drawing
     std::string invert_flag;                  // while this flag is 1, Draw inverts every colour drawn before it
 
     // --- computer side variation points
-    std::array<double, 3> ai_hit_durations{7, 12, 18};  // steps of its three combo hits
     bool ai_faces_while_charging = true;      // keeps turning toward the player while charging
-    bool ai_timer3_stops = true;              // timer 3 also sets xspeed to 0
+    bool ai_input_clear_stops = true;         // the input-clear timer also sets xspeed to 0
     bool ai_knockdown_ignores_guard = false;  // third stagger fells it even while guarding
-    bool ai_timer2_once = false;              // timer 2 armed 2 at Create; it fires once, stopping a started special 1 or 2
+    bool ai_dash_clear_once = false;          // the dash-clear timer is armed 2 at Create; it fires once,
+                                              // stopping a started special 1 or 2
 };
 
 // Type names of the registry.
@@ -138,7 +147,9 @@ std::string fighter_type_name(const std::string& key);     // "tavrin" -> "tavri
 std::string ai_fighter_type_name(const std::string& key);  // "tavrin" -> "tavrin_AI"
 std::string fighter_sprite_name(const std::string& key);   // "tavrin" -> "spr_tavrin"
 
-// Defines the two fighter types of a character. The Character must outlive the world.
+// Defines the two fighter types of a character. The Character must outlive the world; it
+// must name its four specials, and its move_list_order hold each of 0 to 3 once, or this
+// throws naming the key.
 // The sounds it names are checked with every other name the game uses when the assets
 // load (game::missing_assets), so that a missing one is said at start.
 void register_character(eng::World& w, const Character& ch);
@@ -147,7 +158,8 @@ void register_character(eng::World& w, const Character& ch);
 std::vector<std::string> character_sounds(const Character& ch);
 // The character data of a key registered in the world, nullptr when none.
 const Character* find_character(const std::string& key);
-// True when both fighter types of the key are defined in the world.
+// True when both fighter types of the key are defined in the world and its specials are
+// registered (register_specials).
 bool character_ready(const eng::World& w, const std::string& key);
 
 }  // namespace game

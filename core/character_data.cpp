@@ -15,7 +15,7 @@ std::vector<std::string> numbered_voices(const std::string& key, const std::stri
 }
 
 void set_hit_durations(Character& c, const std::array<double, 3>& steps) {
-    for (int k = 0; k < 3; ++k) c.hits[k].duration = steps[k];
+    c.hit_durations = steps;
     c.ai_hit_durations = steps;
 }
 

@@ -14,8 +14,8 @@ std::string numbered_voice(const std::string& key, const std::string& set, int n
 // Voices 1 .. count of a numbered set.
 std::vector<std::string> numbered_voices(const std::string& key, const std::string& set, int count);
 
-// The three combo hits last these steps on both sides; a computer side with a pace of its
-// own sets ai_hit_durations afterwards.
+// The three combo hits last these steps on both sides (hit_durations, ai_hit_durations); a
+// computer side with a pace of its own sets ai_hit_durations afterwards.
 void set_hit_durations(Character& c, const std::array<double, 3>& steps);
 
 }  // namespace game

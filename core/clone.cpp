@@ -89,9 +89,11 @@ void Clone::swing(int pace) {
     timer[kAttackPaceTimer] = w.random().whole(pace);
     const int k = static_cast<int>(combo + 0.5);
     if (k < 1 || k > 3) return;
-    const ComboHit& hit = clone_hits()[static_cast<size_t>(k - 1)];
-    timer[kComboResetTimer] = hit.duration;
-    timer[kAttackReadyTimer] = hit.duration / kComputerReadyDivisor;
+    const auto i = static_cast<size_t>(k - 1);
+    const ComboHit& hit = clone_hits()[i];
+    const double duration = tavrin_character().hit_durations[i];
+    timer[kComboResetTimer] = duration;
+    timer[kAttackReadyTimer] = duration / kComputerReadyDivisor;
     for (const auto& s : hit.sounds) w.sound().play(w.assets().sound(s));
 }
 

@@ -65,7 +65,7 @@ void create_record(Fighter& f) {
     f.hurt = 0;
     f.combo = 0;
     // 7. The player's back-dash clearing loop.
-    if (f.is_player() || c.ai_timer2_once) f.timer[kDashClearTimer] = 2;
+    if (f.is_player() || c.ai_dash_clear_once) f.timer[kDashClearTimer] = 2;
 
     f.yscale = c.yscale;
     f.y += c.start_y - 433;
@@ -105,7 +105,7 @@ void fighter_timer(Fighter& f, int index) {
             break;
         case kInputClearTimer:
             special_timer(f, index);
-            if (!f.is_player() && f.ch.ai_timer3_stops) f.xspeed = 0;
+            if (!f.is_player() && f.ch.ai_input_clear_stops) f.xspeed = 0;
             break;
         case kSpecial4Timer:
         case kSpecialPhaseTimer:

@@ -1,6 +1,5 @@
 #include "core/install.h"
 
-#include "core/character.h"
 #include "core/combat/hooks.h"
 #include "core/effects.h"
 #include "core/tavrin/tavrin.h"
@@ -16,7 +15,7 @@ void install_core(eng::World& w) {
     install_fighter_parents(w);
     install_combat(w);  // after the parents: the clones are children of the clone parents
     install_effects(w);
-    register_character(w, tavrin_character());
+    install_tavrin(w);
 }
 
 }  // namespace game

@@ -1,8 +1,11 @@
 // The registry of fighter types by name, and the parents of both sides.
+#include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 
 #include "core/character.h"
+#include "core/combat/specials.h"
 #include "core/fighter.h"
 #include "engine/world.h"
 
@@ -45,6 +48,12 @@ constexpr double kFighterDepth = -5;
 
 void register_character(eng::World& w, const Character& c) {
     if (c.key.empty()) throw std::runtime_error("a character needs a key");
+    for (const auto& name : c.special_names)
+        if (name.empty()) throw std::runtime_error("character '" + c.key + "' lacks the names of its specials");
+    std::array<int, 4> order = c.move_list_order;
+    std::sort(order.begin(), order.end());
+    if (order != std::array<int, 4>{0, 1, 2, 3})
+        throw std::runtime_error("character '" + c.key + "': move_list_order must hold the specials 0 to 3 once each");
     characters()[c.key] = &c;
     const Character* cp = &c;
     w.define({.name = fighter_type_name(c.key),
@@ -75,7 +84,8 @@ void install_fighter_parents(eng::World& w) {
 }
 
 bool character_ready(const eng::World& w, const std::string& key) {
-    return w.find_type(fighter_type_name(key)) != eng::kNone && w.find_type(ai_fighter_type_name(key)) != eng::kNone;
+    return w.find_type(fighter_type_name(key)) != eng::kNone && w.find_type(ai_fighter_type_name(key)) != eng::kNone &&
+           has_specials(key);
 }
 
 }  // namespace game

@@ -3,37 +3,19 @@
 #include "frontend/pages.h"
 
 #include <array>
+#include <stdexcept>
 
+#include "core/character.h"
 #include "core/globals.h"
 #include "engine/colors.h"
 #include "engine/world.h"
 #include "frontend/menu_globals.h"
 #include "frontend/screens.h"
 #include "frontend/touch_list.h"
-#include "roster/roster.h"
 
 namespace game::frontend {
 
 namespace {
-
-// The display names of the four special moves, in roster order.
-const std::array<std::array<const char*, 4>, 15> kMoveNames = {{
-    {"Smoke Clone", "Orb Rush", "Claw Rush", "Spiral Barrage"},                        // tavrin
-    {"Fire Breath", "Lightning Rush", "Black Flames", "Lightning Beast"},             // kelmor
-    {"Ground Strike", "Rush", "Ground Quake", "Self Heal"},                           // ombrel
-    {"Ink Splash", "Ink Lion", "Ink Snake Bind", "Ink Beasts"},                       // wenlo
-    {"Dog Ambush", "Lightning Rush", "Lightning Wolf", "Warp Vortex"},                // bruvik
-    {"Fire Breath", "Side Strike Rush", "Black Flames", "Inverting Illusion"},        // drumel
-    {"Push Wave", "Pull and Throw", "White-out Blow", "Shadow Summons"},              // yoreth
-    {"Hidden Snakes", "Snake Strike", "Extending Sword", "Giant Snake"},              // feskar
-    {"Paper Spear", "Paper Rush", "Paper Shuriken", "Paper Dance"},                   // ilvane
-    {"Air Palm", "Twin Lion Fists", "Palm Flurry", "Palm Dome"},                      // sorvel
-    {"Rotation", "Air Palm", "Single Strike", "Palm Barrage"},                        // qorran
-    {"Flying Mark Strike", "Orb Rush", "Aerial Orb", "Sealing"},                      // jeskel
-    {"Clay Explosion", "Homing Clay Figure", "Clay Bird", "Self-Detonation"},         // hadrel
-    {"Shadow Strike", "Blade Rush", "Shadow Bind", "Shadow Gathering"},               // plovin
-    {"Wood Spikes", "Spirit Armour Rush", "Great Fire", "Meteor"},                    // zevrin
-}};
 
 // Key sequences for an opponent standing to the right, as every match starts.
 const std::array<const char*, 4> kSequences = {"DOWN + LEFT + A ", "DOWN + RIGHT + A ", "DOWN + DOWN + RIGHT + A ",
@@ -106,6 +88,8 @@ public:
     }
     void on_draw() override {
         auto& w = world();
+        // A game started in this room has no character chosen: the page stays empty.
+        if (G().player_character.empty()) return;
         const auto lines = move_list_lines(G().player_character);
         for (size_t i = 0; i < lines.size(); ++i)
             draw_text_ol(w.room_width() / 2, w.room_height() / 2 - 100 + 50.0 * static_cast<double>(i), lines[i],
@@ -116,12 +100,10 @@ public:
 }  // namespace
 
 std::vector<std::string> move_list_lines(const std::string& key) {
-    const int r = roster_index(key);
-    if (r < 0) return {};
-    // tavrin's page lists its special 3 above its special 2.
-    const std::array<int, 4> order = key == "tavrin" ? std::array<int, 4>{0, 2, 1, 3} : std::array<int, 4>{0, 1, 2, 3};
+    const Character* c = find_character(key);
+    if (!c) throw std::invalid_argument("no character '" + key + "' for the move list");
     std::vector<std::string> lines;
-    for (int s : order) lines.push_back(std::string(kMoveNames[r][s]) + ": " + kSequences[s]);
+    for (int s : c->move_list_order) lines.push_back(c->special_names[s] + ": " + kSequences[s]);
     return lines;
 }
 

@@ -5,8 +5,8 @@
 
 namespace game::frontend {
 
-// The move list's lines for a character key, top to bottom ("Name: DOWN + LEFT + A "); empty
-// for a key that names no character.
+// The move list's lines of a registered character, top to bottom ("Name: DOWN + LEFT + A "),
+// in its move_list_order; a key that names no character throws std::invalid_argument.
 std::vector<std::string> move_list_lines(const std::string& key);
 
 // The credits page, top to bottom (the last line is empty).

@@ -1,6 +1,7 @@
 #include "game/asset_names.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/character.h"
 #include "engine/world.h"
@@ -37,9 +38,11 @@ AssetNames asset_names_used(const eng::World& w) {
             if (!s->empty()) n.sprites.push_back(*s);
     for (eng::RoomId r = 0; r < w.room_count(); ++r)
         if (!w.room_def(r).backdrop.empty()) n.sprites.push_back(w.room_def(r).backdrop);
-    for (const auto& key : roster_keys())
-        if (const Character* c = find_character(key))
-            for (auto& s : character_sounds(*c)) n.sounds.push_back(std::move(s));
+    for (const auto& key : roster_keys()) {
+        const Character* c = character_ready(w, key) ? find_character(key) : nullptr;
+        if (!c) throw std::logic_error("roster character '" + key + "' is not installed");
+        for (auto& s : character_sounds(*c)) n.sounds.push_back(std::move(s));
+    }
     sort_unique(n.sprites);
     sort_unique(n.sounds);
     return n;

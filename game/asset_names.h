@@ -23,7 +23,8 @@ struct AssetNames {
     std::vector<std::string> sprites, sounds;  // sorted, each once
 };
 // The names the installed game uses: those of its code, the sprites and masks of every
-// object type, the rooms' backdrops and the sounds of every registered character.
+// object type, the rooms' backdrops and the sounds of every roster character. A roster key
+// whose character the world lacks (character_ready) throws std::logic_error naming it.
 AssetNames asset_names_used(const eng::World& w);
 // The rooms the game can enter that the room files lack (every room the game goes to is
 // named in its code): "" when none, else one line "ROOM FILES: lack N rooms the game

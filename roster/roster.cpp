@@ -27,8 +27,9 @@ struct RosterEntry {
     void (*install)(eng::World&);  // nullptr: installed by the core
 };
 
-// Every character, in the order of character select. A new character is one line here
-// (with its folder and its row of the computer's profiles).
+// Every character, in the order of character select. A new character is one line here and
+// the include of its header above; the rest of it is its folder, its row of the computer's
+// profiles (ai/ai_profile.cpp) and its art in assets/manifest.txt.
 constexpr RosterEntry kRoster[] = {
     {"tavrin", nullptr},  // the model character, installed by the core
     {"kelmor", install_kelmor}, {"ombrel", install_ombrel}, {"wenlo", install_wenlo},

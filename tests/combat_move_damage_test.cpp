@@ -168,8 +168,8 @@ Outcome play(const Row& r, Side s) {
 }
 
 bool marked(const Row& r) {
-    const game::SpecialMoves* m = game::find_specials(r.key);
-    return m && std::find(m->fall_only.begin(), m->fall_only.end(), r.special) != m->fall_only.end();
+    const game::SpecialMoves& m = game::find_specials(r.key);
+    return std::find(m.fall_only.begin(), m.fall_only.end(), r.special) != m.fall_only.end();
 }
 
 TEST(CombatSpecialTotals, EverySpecialOfBothSidesAgainstAStandingOpponent) {

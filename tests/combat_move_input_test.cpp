@@ -121,24 +121,24 @@ TEST(CombatSpecialInput, PaidInTheAirStartsOnLanding) {
 
 namespace {
 
-// A player fighter of the model character keyed with variant B of the attack-key handler.
-const game::Character& variant_b_character() {
+// A player fighter of the model character whose specials all take the opponent's control.
+const game::Character& taking_control_character() {
     static const game::Character c = [] {
         game::Character v = game::tavrin_character();
-        v.key_variant = 'B';
+        v.specials_take_control = true;
         return v;
     }();
     return c;
 }
 
-game::Fighter& swap_in_variant_b(Duel& d) {
-    d.w().define({.name = "test_variant_b",
+game::Fighter& swap_in_taking_control(Duel& d) {
+    d.w().define({.name = "test_taking_control",
                   .parent = "player_pa",
                   .sprite = "spr_tavrin",
-                  .make = [] { return std::make_unique<game::Fighter>(game::Side::player, variant_b_character()); }});
+                  .make = [] { return std::make_unique<game::Fighter>(game::Side::player, taking_control_character()); }});
     const double x = d.p()->x, y = d.p()->y;
     d.p()->destroy();
-    auto* f = static_cast<game::Fighter*>(d.w().create("test_variant_b", x, y));
+    auto* f = static_cast<game::Fighter*>(d.w().create("test_taking_control", x, y));
     f->control = 1;
     d.step();
     return *f;
@@ -146,7 +146,7 @@ game::Fighter& swap_in_variant_b(Duel& d) {
 
 TEST(CombatSpecialInput, VariantBTakesControlForSpecialOneAndTestsOnlySpecialFour) {
     Duel d;
-    game::Fighter& f = swap_in_variant_b(d);
+    game::Fighter& f = swap_in_taking_control(d);
     d.type("sa");
     d.press(kKeyZ);
     EXPECT_EQ(f.special_1, 1);
@@ -154,7 +154,7 @@ TEST(CombatSpecialInput, VariantBTakesControlForSpecialOneAndTestsOnlySpecialFou
     EXPECT_EQ(d.e()->control, 0);
 
     Duel d4;
-    game::Fighter& g = swap_in_variant_b(d4);
+    game::Fighter& g = swap_in_taking_control(d4);
     g.flags.at("special_4_1") = 1;
     g.special = "ass";
     d4.press(kKeyZ);

@@ -4,6 +4,7 @@
 
 #include "core/anim.h"
 #include "core/character.h"
+#include "core/combat/specials.h"
 #include "core/frame.h"
 #include "core/tavrin/tavrin.h"
 #include "engine/world.h"
@@ -98,6 +99,7 @@ TEST(CoreStates, IntroFormBWaitsForItsVoice) {
     sheet.name = "spr_formb";
     f.w().assets().add_sprite(sheet);
     game::register_character(f.w(), formb);
+    game::register_specials("formb", {});  // it has none
     f.g().player_character = "formb";
 
     f.step(2);  // made in step 1, its first Step in step 2 starts the voice

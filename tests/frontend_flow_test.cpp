@@ -1,6 +1,8 @@
 // The screen flow from the splash to a stage, by touches alone, and the menus' back handling.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/world.h"
 #include "frontend/pages.h"
 #include "frontend/touch_list.h"
@@ -177,6 +179,7 @@ TEST(FrontendFlow, UnbuiltCharacterGoesBackToCharacterSelectInsteadOfTheStage) {
 }
 
 TEST(FrontendFlow, MoveListShowsTheFourMovesWithTavrinsSecondAndThirdSwapped) {
+    GameWorld g;  // the characters whose pages these are
     const auto tavrin = game::frontend::move_list_lines("tavrin");
     ASSERT_EQ(tavrin.size(), 4u);
     EXPECT_NE(tavrin[1].find(": DOWN + DOWN + RIGHT + A "), std::string::npos);
@@ -196,7 +199,9 @@ TEST(FrontendFlow, MoveListShowsTheFourMovesWithTavrinsSecondAndThirdSwapped) {
             EXPECT_EQ(at + std::string(seq[i]).size(), lines[i].size());
         }
     }
-    EXPECT_TRUE(game::frontend::move_list_lines("").empty());
+    // A key that names no character is an error, not an empty page.
+    EXPECT_THROW(game::frontend::move_list_lines("nobody"), std::invalid_argument);
+    EXPECT_THROW(game::frontend::move_list_lines(""), std::invalid_argument);
 }
 
 TEST(FrontendFlow, CreditsButtonLeavesAtOnceAndInterstitialsShowOnEveryEntry) {

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "art/generate.h"
 #include "core/globals.h"
+#include "core/install.h"
 #include "engine/assets.h"
 #include "engine/world.h"
 #include "game/asset_names.h"
 #include "game/game.h"
 #include "platform/sdl/font.h"
+#include "roster/roster.h"
 
 namespace {
 
@@ -275,6 +278,19 @@ TEST(AssetNames, TheGameChecksEveryNameItUses) {
     for (const char* s : kSounds) EXPECT_TRUE(has(used.sounds, s)) << s;
     EXPECT_FALSE(has(used.sounds, "snd_jmp"));
     EXPECT_EQ(game::missing_assets(w, "manifest.txt"), "");
+}
+
+// A roster character the world lacks is named, not skipped with its sounds unchecked.
+TEST(AssetNames, ARosterCharacterNotInstalledIsNamed) {
+    game::reset_globals();
+    eng::World w;
+    game::install_core(w);  // tavrin alone: the first other roster key is missing
+    try {
+        game::asset_names_used(w);
+        FAIL() << "no refusal";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), ("roster character '" + game::roster_keys()[1] + "' is not installed").c_str());
+    }
 }
 
 TEST_F(ManifestTest, VoicesOutlastImpacts) {

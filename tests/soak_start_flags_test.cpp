@@ -28,7 +28,7 @@ TEST(SoakStartFlags, AWaitCountsWhenItHoldsTheOpponentOrItsFighterStands) {
         {"tavrin", Side::player, 1, true, false},   // the clone waits for its hopping caster
         {"tavrin", Side::player, 1, false, true},   // standing, it must start
         {"tavrin", Side::enemy, 1, true, false},    // the computer's special 1 takes nothing either
-        {"kelmor", Side::player, 1, true, true},    // keyed as variant B: the payment took the control
+        {"kelmor", Side::player, 1, true, true},    // its specials all take the control: so did the payment
         {"tavrin", Side::player, 2, true, true},    // specials 2 to 4 take it on both sides
         {"tavrin", Side::enemy, 4, true, true},
     };

@@ -31,8 +31,7 @@ void start_swing(Fighter& f, const std::array<double, 3>& durations, double read
 void player_attack(Fighter& f) {
     if (!eng::eq(f.ground, 1) || !eng::eq(f.control, 1) || !eng::eq(f.can_att, 1) || !eng::eq(f.hurt, 0)) return;
     if (!f.world().input().pressed(eng::kKeyZ) || !eng::lt(f.combo, f.max_combo)) return;
-    const auto& h = f.ch.hits;
-    start_swing(f, {h[0].duration, h[1].duration, h[2].duration}, kPlayerReadyDivisor);
+    start_swing(f, f.ch.hit_durations, kPlayerReadyDivisor);
 }
 
 void combo_block(Fighter& f) {

@@ -47,10 +47,13 @@ void run_handovers(Fighter& f, const std::vector<Handover>& list) {
 
 void register_specials(const std::string& key, SpecialMoves moves) { registry()[key] = std::move(moves); }
 
-const SpecialMoves* find_specials(const std::string& key) {
+const SpecialMoves& find_specials(const std::string& key) {
     auto it = registry().find(key);
-    return it == registry().end() ? nullptr : &it->second;
+    if (it == registry().end()) throw std::logic_error("character '" + key + "' has no specials registered");
+    return it->second;
 }
+
+bool has_specials(const std::string& key) { return registry().count(key) != 0; }
 
 double& flag(Fighter& f, const std::string& name) {
     if (double* p = builtin_flag(f, name)) return *p;
@@ -81,9 +84,8 @@ unsigned side_guards(const Phase& p, const Fighter& f) {
 }
 
 bool fall_hits_score(const Fighter& f) {
-    const SpecialMoves* moves = find_specials(f.ch.key);
-    if (!moves || f.last_special == 0) return false;
-    for (int n : moves->fall_only)
+    if (f.last_special == 0) return false;
+    for (int n : find_specials(f.ch.key).fall_only)
         if (n == f.last_special) return true;
     return false;
 }
@@ -104,10 +106,9 @@ bool special_under_way(const Fighter& f) {
 }  // namespace
 
 void special_blocks(Fighter& f) {
-    const SpecialMoves* moves = find_specials(f.ch.key);
-    if (!moves) return;
+    const SpecialMoves& moves = find_specials(f.ch.key);
     Fighter::StartBook& book = f.starts;
-    for (const Phase& p : moves->phases) {
+    for (const Phase& p : moves.phases) {
         if (!eng::eq(flag_or_zero(f, p.flag), 1)) continue;
         if (!guards_hold(f, side_guards(p, f))) continue;
         // Which start phase runs, so that a smoke it makes ends it as its hand-on and
@@ -124,8 +125,8 @@ void special_blocks(Fighter& f) {
     const double starts[] = {f.special_1, f.special_2, f.special_3, f.special_4};
     for (int n = 1; n <= 4; ++n)
         if (!eng::eq(starts[n - 1], 1)) book.started &= ~(1u << n);
-    settle_dropped_starts(f, *moves);
-    if (eng::eq(f.defeat, 1) && special_under_way(f)) lift_at_defeat(f, *moves);
+    settle_dropped_starts(f, moves);
+    if (eng::eq(f.defeat, 1) && special_under_way(f)) lift_at_defeat(f, moves);
 }
 
 void lift_at_defeat(Fighter& f, const SpecialMoves& moves) {
@@ -142,10 +143,9 @@ void special_timer(Fighter& f, int index) {
         f.special.clear();
         return;
     }
-    const SpecialMoves* moves = find_specials(f.ch.key);
-    if (!moves) return;
-    if (index == kSpecial4Timer) run_handovers(f, moves->timer4);
-    if (index == kSpecialPhaseTimer) run_handovers(f, moves->timer5);
+    const SpecialMoves& moves = find_specials(f.ch.key);
+    if (index == kSpecial4Timer) run_handovers(f, moves.timer4);
+    if (index == kSpecialPhaseTimer) run_handovers(f, moves.timer5);
 }
 
 // ---------------------------------------------------------------- input and payment
@@ -166,7 +166,7 @@ void special_key(Fighter& f) {
     Fighter* opp = f.opponent();
     const bool right = opp && opp->x > f.x;
     const std::string back = right ? "a" : "d", fore = right ? "d" : "a";
-    const bool variant_b = f.ch.key_variant == 'B';
+    const bool take_control = f.ch.specials_take_control;
     struct Check {
         std::string one, two;
         std::vector<std::string> busy;
@@ -176,7 +176,7 @@ void special_key(Fighter& f) {
         {"s" + back, back + "s", {"special_1"}},
         {"s" + fore, fore + "s", {"special_2", "special_2_1"}},
         {"ss" + fore, fore + "ss", {"special_3", "special_3_1"}},
-        {back + "ss", "ss" + back, variant_b ? std::vector<std::string>{"special_4"}
+        {back + "ss", "ss" + back, take_control ? std::vector<std::string>{"special_4"}
                                              : std::vector<std::string>{"special_4", "special_4_1"}},
     };
     for (int n = 1; n <= 4; ++n) {

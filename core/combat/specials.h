@@ -63,9 +63,13 @@ struct SpecialMoves {
     std::vector<int> fall_only;
 };
 
-// Registers the specials of a character key (before a fight; both sides share them).
+// Registers the specials of a character key (before a fight; both sides share them). A
+// character without specials registers an empty SpecialMoves.
 void register_specials(const std::string& key, SpecialMoves moves);
-const SpecialMoves* find_specials(const std::string& key);
+// The specials of a key; a key without them throws std::logic_error naming it (a character
+// whose install forgot them must not fight without them unnoticed).
+const SpecialMoves& find_specials(const std::string& key);
+bool has_specials(const std::string& key);
 
 // A flag of the fighter by name: special_1 .. special_4, special_true, cam_shake, or one
 // of the character's declared flags. An unknown name throws.

@@ -52,13 +52,11 @@ int start_flag_number(const std::string& name) {
 }
 
 bool payment_takes_control(const Fighter& f, int n) {
-    return n != 1 || (f.is_player() && f.ch.key_variant == 'B');
+    return n != 1 || (f.is_player() && f.ch.specials_take_control);
 }
 
 bool start_waits_for_ground(const Fighter& f) {
-    const SpecialMoves* moves = find_specials(f.ch.key);
-    if (!moves) return false;
-    for (const Phase& p : moves->phases) {
+    for (const Phase& p : find_specials(f.ch.key).phases) {
         const int n = start_flag_number(p.flag);
         if (n && on(start_flag(f, n)) && payment_takes_control(f, n) && (side_guards(p, f) & kOnGround)) return true;
     }
@@ -66,12 +64,12 @@ bool start_waits_for_ground(const Fighter& f) {
 }
 
 void drop_start_flags(Fighter& f, std::initializer_list<int> specials) {
-    const SpecialMoves* moves = find_specials(f.ch.key);
+    const SpecialMoves& moves = find_specials(f.ch.key);
     for (int n : specials) {
         double& s = start_flag(f, n);
         const bool was_on = on(s);
         s = 0;
-        if (!was_on || !moves || f.starts.running_start == n || phase_runs(f, *moves, n)) continue;
+        if (!was_on || f.starts.running_start == n || phase_runs(f, moves, n)) continue;
         if (payment_takes_control(f, n)) f.starts.owes_control = true;
         if (f.starts.started & (1u << n)) f.starts.left_raised = true;
     }

@@ -22,7 +22,7 @@ bool any_start_flag(const Fighter& f);
 // 1 to 4 for the start flag of special n ("special_2"), 0 for any other name.
 int start_flag_number(const std::string& name);
 // Whether the payment of special n took the opponent's control: specials 2 to 4 on both
-// sides, and special 1 too on the player side of a character keyed as variant B.
+// sides, and special 1 too on the player side of a character whose specials all take it.
 bool payment_takes_control(const Fighter& f, int n);
 // Whether a paid start phase that holds the opponent waits for the fighter to be on the
 // ground: a start flag is set whose payment took the opponent's control and whose start

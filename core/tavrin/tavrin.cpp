@@ -4,7 +4,7 @@
 
 #include "core/character.h"
 #include "core/character_data.h"
-#include "engine/colors.h"
+#include "core/tavrin/tavrin_moves.h"
 
 namespace game {
 
@@ -13,20 +13,17 @@ namespace {
 Character make_tavrin() {
     Character c;
     c.key = "tavrin";
-    c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = eng::kWhite;
+    c.special_names = {"Smoke Clone", "Orb Rush", "Claw Rush", "Spiral Barrage"};
+    c.move_list_order = {0, 2, 1, 3};  // its page lists special 3 above special 2
     c.phase_flags = {"special_2_1", "special_2_2", "special_2_3", "special_3_1",
                      "special_3_2", "special_4_1", "special_4_1_2", "special_4_2"};
     c.player_clone = "tavrin_player_clone";
     c.enemy_clone = "tavrin_enemy_clone";
 
-    // Poses: the defaults of Character are tavrin's frames.
-    c.intro_form = IntroForm::A;
-    c.aura_offset = -1;
+    // Poses, impacts, aura and the victory hold: the defaults of Character are tavrin's.
     c.charge_voice = "snd_tavrin_chakra_charge";
     c.intro_voice = "snd_tavrin_intro";
     c.victory_voice = "snd_tavrin_victory";
-    c.victory_hold_needs_loser_out = true;
 
     // The three hits: frames, hit frame, the hitbox 18 px ahead, lunges 1, 2 and 3. The clone
     // swings these same hits (core/clone.cpp).
@@ -44,9 +41,7 @@ Character make_tavrin() {
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
     c.hit_stops_charge_voice = true;
 
-    // The computer side keeps turning toward the player while charging, and its third
-    // stagger fells it even while it guards.
-    c.ai_faces_while_charging = true;
+    // The computer side's third stagger fells it even while it guards.
     c.ai_knockdown_ignores_guard = true;
     return c;
 }
@@ -56,6 +51,11 @@ Character make_tavrin() {
 const Character& tavrin_character() {
     static const Character c = make_tavrin();
     return c;
+}
+
+void install_tavrin(eng::World& w) {
+    register_character(w, tavrin_character());
+    install_tavrin_specials(w);
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@ class World;
 
 namespace game {
 
-// Registers the phase table and defines player_tavrin_vorsa / enemy_tavrin_vorsa.
+// Registers the phase table and defines player_tavrin_vorsa / enemy_tavrin_vorsa
+// (install_tavrin calls it).
 void install_tavrin_specials(eng::World& w);
 
 }  // namespace game

@@ -15,6 +15,7 @@ namespace {
 Character make_bruvik() {
     Character c;
     c.key = "bruvik";
+    c.special_names = {"Dog Ambush", "Lightning Rush", "Lightning Wolf", "Warp Vortex"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
     c.default_special_color = eng::kWhite;
     // Phase flags of the four specials, then the create-once latches of the wolf and the vortex.
@@ -62,9 +63,9 @@ Character make_bruvik() {
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
     c.hit_stops_charge_voice = true;
 
-    // The computer side holds its facing while charging; its timer 3 only empties the buffer.
+    // The computer side holds its facing while charging; its input-clear timer only empties the buffer.
     c.ai_faces_while_charging = false;
-    c.ai_timer3_stops = false;
+    c.ai_input_clear_stops = false;
     return c;
 }
 

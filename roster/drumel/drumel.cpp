@@ -13,6 +13,7 @@ namespace {
 Character make_drumel() {
     Character c;
     c.key = "drumel";
+    c.special_names = {"Fire Breath", "Side Strike Rush", "Black Flames", "Inverting Illusion"};
     c.combo_snd = {"snd_hit_blade", "snd_hit_blunt", "snd_hit_final"};
     c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
@@ -63,9 +64,9 @@ Character make_drumel() {
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
     c.hit_stops_charge_voice = true;
 
-    // The computer side holds its facing while charging; its timer 3 only empties the buffer.
+    // The computer side holds its facing while charging; its input-clear timer only empties the buffer.
     c.ai_faces_while_charging = false;
-    c.ai_timer3_stops = false;
+    c.ai_input_clear_stops = false;
     return c;
 }
 

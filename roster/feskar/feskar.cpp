@@ -13,6 +13,7 @@ namespace {
 Character make_feskar() {
     Character c;
     c.key = "feskar";
+    c.special_names = {"Hidden Snakes", "Snake Strike", "Extending Sword", "Giant Snake"};
     c.combo_snd = {"snd_hit_snake", "snd_hit_snake", "snd_hit_snake"};
     c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
@@ -63,10 +64,10 @@ Character make_feskar() {
     c.hurt_voices = numbered_voices(c.key, "hurt", 3);
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
 
-    // The computer fighter keeps turning toward the player while charging; its timer 2
+    // The computer fighter keeps turning toward the player while charging; its dash-clear timer
     // fires once after Create.
     c.ai_faces_while_charging = true;
-    c.ai_timer2_once = true;
+    c.ai_dash_clear_once = true;
     return c;
 }
 

@@ -13,6 +13,7 @@ namespace {
 Character make_hadrel() {
     Character c;
     c.key = "hadrel";
+    c.special_names = {"Clay Explosion", "Homing Clay Figure", "Clay Bird", "Self-Detonation"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
     c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_3_1",
@@ -62,10 +63,10 @@ Character make_hadrel() {
     c.hurt_voices = numbered_voices(c.key, "hurt", 3);
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
-    // The computer fighter keeps turning to the player while charging; its timer 2 fires
+    // The computer fighter keeps turning to the player while charging; its dash-clear timer fires
     // once; a guarding hadrel_AI is not felled by the third stagger.
     c.ai_faces_while_charging = true;
-    c.ai_timer2_once = true;
+    c.ai_dash_clear_once = true;
     c.ai_knockdown_ignores_guard = false;
     return c;
 }

@@ -13,6 +13,7 @@ namespace {
 Character make_ilvane() {
     Character c;
     c.key = "ilvane";
+    c.special_names = {"Paper Spear", "Paper Rush", "Paper Shuriken", "Paper Dance"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
     c.default_special_color = eng::kWhite;  // off until a special raises it
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1",   "special_2_2", "special_2_3",
@@ -85,10 +86,10 @@ Character make_ilvane() {
     c.hurt_voices = numbered_voices(c.key, "hurt", 3);
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
 
-    // The computer fighter keeps turning toward the player while charging, and its timer 2
+    // The computer fighter keeps turning toward the player while charging, and its dash-clear timer
     // fires once after Create.
     c.ai_faces_while_charging = true;
-    c.ai_timer2_once = true;
+    c.ai_dash_clear_once = true;
     return c;
 }
 

@@ -12,6 +12,7 @@ namespace {
 Character make_jeskel() {
     Character c;
     c.key = "jeskel";
+    c.special_names = {"Flying Mark Strike", "Orb Rush", "Aerial Orb", "Sealing"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
     c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2",   "special_2_3", "special_3_1",
@@ -65,10 +66,10 @@ Character make_jeskel() {
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
     // The computer side keeps turning toward the player while it charges; a guarding
-    // jeskel_AI is not felled by the third stagger; its timer 2 fires once.
+    // jeskel_AI is not felled by the third stagger; its dash-clear timer fires once.
     c.ai_faces_while_charging = true;
     c.ai_knockdown_ignores_guard = false;
-    c.ai_timer2_once = true;
+    c.ai_dash_clear_once = true;
     return c;
 }
 

@@ -3,18 +3,18 @@
 
 #include "core/character.h"
 #include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBlue = 0xFF0000;  // as the drawing API takes colours, 0xBBGGRR
-
 Character make_kelmor() {
     Character c;
     c.key = "kelmor";
+    c.special_names = {"Fire Breath", "Lightning Rush", "Black Flames", "Lightning Beast"};
     c.combo_snd = {"snd_hit_blade", "snd_hit_blade", "snd_hit_blade"};
-    c.default_special_color = kBlue;
+    c.default_special_color = eng::kBlue;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
                      "special_3_1", "special_3_2", "special_4_1", "special_4_2"};
 
@@ -57,13 +57,12 @@ Character make_kelmor() {
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
     c.hit_stops_charge_voice = true;
 
-    // Every special takes the opponent's control.
-    c.key_variant = 'B';
+    c.specials_take_control = true;
 
-    // The computer side holds its facing while charging, as the player does; its timer 3
+    // The computer side holds its facing while charging, as the player does; its input-clear timer
     // only empties the buffer, and its third stagger fells it even while it guards.
     c.ai_faces_while_charging = false;
-    c.ai_timer3_stops = false;
+    c.ai_input_clear_stops = false;
     c.ai_knockdown_ignores_guard = true;
     return c;
 }

@@ -3,18 +3,18 @@
 
 #include "core/character.h"
 #include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBlue = 0xFF0000;  // as the drawing API takes colours, 0xBBGGRR
-
 Character make_ombrel() {
     Character c;
     c.key = "ombrel";
+    c.special_names = {"Ground Strike", "Rush", "Ground Quake", "Self Heal"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = kBlue;
+    c.default_special_color = eng::kBlue;
     c.phase_flags = {"special_1_2", "special_2_1", "special_2_2", "special_2_3",
                      "special_3_1", "special_3_2", "special_4_1", "special_4_2"};
 
@@ -60,12 +60,11 @@ Character make_ombrel() {
     c.hit_stops_charge_voice = true;
     c.reseed_on_hit = true;
 
-    // Every special takes the opponent's control.
-    c.key_variant = 'B';
+    c.specials_take_control = true;
 
-    // The computer side holds its facing while charging; its timer 3 only empties the buffer.
+    // The computer side holds its facing while charging; its input-clear timer only empties the buffer.
     c.ai_faces_while_charging = false;
-    c.ai_timer3_stops = false;
+    c.ai_input_clear_stops = false;
     return c;
 }
 

@@ -13,6 +13,7 @@ namespace {
 Character make_plovin() {
     Character c;
     c.key = "plovin";
+    c.special_names = {"Shadow Strike", "Blade Rush", "Shadow Bind", "Shadow Gathering"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
     c.default_special_color = eng::kWhite;
     // Phase flags of the four specials (special 4 has no second phase: it waits for its
@@ -67,10 +68,10 @@ Character make_plovin() {
     c.hurt_voices = numbered_voices(c.key, "hurt", 3);
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
-    // The computer fighter keeps turning to the player while charging; its timer 2 fires
+    // The computer fighter keeps turning to the player while charging; its dash-clear timer fires
     // once, and a guarding plovin_AI is not felled by the third stagger.
     c.ai_faces_while_charging = true;
-    c.ai_timer2_once = true;
+    c.ai_dash_clear_once = true;
     c.ai_knockdown_ignores_guard = false;
     return c;
 }

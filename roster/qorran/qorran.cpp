@@ -3,18 +3,18 @@
 
 #include "core/character.h"
 #include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBlue = 0xFF0000;  // as the drawing API takes colours, 0xBBGGRR
-
 Character make_qorran() {
     Character c;
     c.key = "qorran";
+    c.special_names = {"Rotation", "Air Palm", "Single Strike", "Palm Barrage"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = kBlue;  // qorran's own moves never raise the tint
+    c.default_special_color = eng::kBlue;  // qorran's own moves never raise the tint
     c.phase_flags = {"special_1_2", "special_2_1", "special_2_2", "special_2_3", "special_3_1", "special_3_2",
                      "special_3_3", "special_3_4", "special_4_1", "special_4_2", "special_4_3", "special_4_4"};
 
@@ -62,13 +62,12 @@ Character make_qorran() {
     c.hit_stops_charge_voice = true;
     c.block_spark_ahead = 15;
 
-    // Every special takes the opponent's control.
-    c.key_variant = 'B';
+    c.specials_take_control = true;
 
-    // The computer fighter keeps turning to the player while charging, and its timer 2
+    // The computer fighter keeps turning to the player while charging, and its dash-clear timer
     // fires once after Create, stopping a started special 1 or 2.
     c.ai_faces_while_charging = true;
-    c.ai_timer2_once = true;
+    c.ai_dash_clear_once = true;
     return c;
 }
 

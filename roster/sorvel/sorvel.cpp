@@ -3,18 +3,18 @@
 
 #include "core/character.h"
 #include "core/character_data.h"
+#include "engine/colors.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBlue = 0xFF0000;  // as the drawing API takes colours, 0xBBGGRR
-
 Character make_sorvel() {
     Character c;
     c.key = "sorvel";
+    c.special_names = {"Air Palm", "Twin Lion Fists", "Palm Flurry", "Palm Dome"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
-    c.default_special_color = kBlue;  // sorvel's own moves never raise the tint
+    c.default_special_color = eng::kBlue;  // sorvel's own moves never raise the tint
     c.phase_flags = {"special_1_1", "special_1_2", "special_1_3", "special_2_1", "special_2_2",
                      "special_2_3", "special_3_1", "special_3_2", "special_3_3", "special_3_4",
                      "special_4_1", "special_4_2", "special_4_3", "special_4_4"};
@@ -62,13 +62,12 @@ Character make_sorvel() {
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 2);
     c.hit_stops_charge_voice = true;
 
-    // Every special takes the opponent's control.
-    c.key_variant = 'B';
+    c.specials_take_control = true;
 
-    // The computer fighter keeps turning to the player while charging, and its timer 2
+    // The computer fighter keeps turning to the player while charging, and its dash-clear timer
     // fires once after Create, stopping a started special 1 or 2.
     c.ai_faces_while_charging = true;
-    c.ai_timer2_once = true;
+    c.ai_dash_clear_once = true;
     return c;
 }
 

@@ -13,6 +13,7 @@ namespace {
 Character make_wenlo() {
     Character c;
     c.key = "wenlo";
+    c.special_names = {"Ink Splash", "Ink Lion", "Ink Snake Bind", "Ink Beasts"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blade", "snd_hit_blade"};
     c.default_special_color = eng::kWhite;  // wenlo never raises the tint
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1",   "special_2_2",   "special_3_1",
@@ -62,13 +63,13 @@ Character make_wenlo() {
     c.hurt_voices = numbered_voices(c.key, "hurt", 3);
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
-    // The computer fighter holds its facing while charging, its timer 3 only empties the
-    // buffer, a guarding wenlo_AI is not felled by the third stagger, and its timer 2
+    // The computer fighter holds its facing while charging, its input-clear timer only empties the
+    // buffer, a guarding wenlo_AI is not felled by the third stagger, and its dash-clear timer
     // fires once after Create.
     c.ai_faces_while_charging = false;
-    c.ai_timer3_stops = false;
+    c.ai_input_clear_stops = false;
     c.ai_knockdown_ignores_guard = false;
-    c.ai_timer2_once = true;
+    c.ai_dash_clear_once = true;
     return c;
 }
 

@@ -13,6 +13,7 @@ namespace {
 Character make_yoreth() {
     Character c;
     c.key = "yoreth";
+    c.special_names = {"Push Wave", "Pull and Throw", "White-out Blow", "Shadow Summons"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blade", "snd_hit_final"};
     c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_2", "special_2_1", "special_2_2", "special_2_3", "special_3_1",
@@ -60,10 +61,10 @@ Character make_yoreth() {
     c.hurt_voices = numbered_voices(c.key, "hurt", 2);
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
-    // The computer fighter holds its facing while charging; its timer 3 only empties the
+    // The computer fighter holds its facing while charging; its input-clear timer only empties the
     // buffer, and a guarding yoreth_AI is not felled by the third stagger.
     c.ai_faces_while_charging = false;
-    c.ai_timer3_stops = false;
+    c.ai_input_clear_stops = false;
     c.ai_knockdown_ignores_guard = false;
     return c;
 }

@@ -13,6 +13,7 @@ namespace {
 Character make_zevrin() {
     Character c;
     c.key = "zevrin";
+    c.special_names = {"Wood Spikes", "Spirit Armour Rush", "Great Fire", "Meteor"};
     c.combo_snd = {"snd_hit_blunt", "snd_hit_blunt", "snd_hit_final"};
     c.default_special_color = eng::kWhite;
     c.phase_flags = {"special_1_1", "special_1_2", "special_2_1", "special_2_2", "special_2_3",
@@ -68,10 +69,10 @@ Character make_zevrin() {
     c.hurt_voices = numbered_voices(c.key, "hurt", 3);
     c.knockdown_voices = numbered_voices(c.key, "special_hurt", 1);
 
-    // The computer fighter keeps turning to the player while charging; its timer 2 fires
+    // The computer fighter keeps turning to the player while charging; its dash-clear timer fires
     // once; a guarding zevrin_AI is not felled by the third stagger.
     c.ai_faces_while_charging = true;
-    c.ai_timer2_once = true;
+    c.ai_dash_clear_once = true;
     c.ai_knockdown_ignores_guard = false;
     return c;
 }

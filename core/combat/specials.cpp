@@ -285,9 +285,9 @@ void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
 }
 
 bool run_at_opponent(Fighter& f) {
-    if (eng::lt(gap_to_opponent(f), 35)) return true;
+    if (eng::lt(gap_to_opponent(f), kStrikeGap)) return true;
     anim_numbs(f, 4, 9, 0.3);
-    f.xspeed = 110 * toward_opponent(f);
+    f.xspeed = kRushSpeed * toward_opponent(f);
     return false;
 }
 

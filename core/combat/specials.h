@@ -105,6 +105,10 @@ void snap_to_opponent(Fighter& f, double offset = 55);
 // The reach of every rush: beyond it the fighter runs, within it (exactly at it too) it
 // snaps and strikes, so no rush can stall at the threshold.
 inline constexpr double kRushReach = 110;
+// The speed of a run at the opponent, in px per step.
+inline constexpr double kRushSpeed = 110;
+// The gap to the opponent below which a run-in has arrived and strikes.
+inline constexpr double kStrikeGap = 35;
 // The way to the opponent along x: +1 when it stands to the right (or at the same x), -1
 // when to the left; the facing while there is none. Rushes run this way and not along the
 // facing, which a special started while knocked down keeps from the fall: facing away, a
@@ -113,7 +117,7 @@ double toward_opponent(const Fighter& f);
 // The run half of a rush: beyond the reach, hold `run_frame` and run at `speed` px per
 // step toward the opponent, and answer false. Within the reach answer true (the caller then
 // chooses its pose, snaps and strikes).
-bool rush_in(Fighter& f, double run_frame, double speed = 110);
+bool rush_in(Fighter& f, double run_frame, double speed = kRushSpeed);
 // The strike step of a rush: put `offset` px from the opponent, a special hitbox 30 px
 // ahead, the fighter held.
 void close_strike(Fighter& f, double offset = 55);
@@ -129,8 +133,8 @@ Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer = 0, double
 // A blow of the fighter's side at the opponent's x, at the fighter's own height, along its
 // facing: the knock-downs that have no range. None without an opponent.
 void blow_at_opponent(Fighter& f, HitKind kind, double xpawer = 0, double ypawer = 0);
-// The run-in of the close-range specials: the run frames 4-9 at 0.3 and 110 px per step
-// toward the opponent while the gap is 35 px or more; answers true once it is below.
+// The run-in of the close-range specials: the run frames 4-9 at 0.3 and kRushSpeed
+// toward the opponent while the gap is kStrikeGap or more; answers true once it is below.
 bool run_at_opponent(Fighter& f);
 // The start of a special that runs in first: held and staged while it runs at the
 // opponent; there, the fighter stops and `start` hands on to `first` in the same step.

@@ -84,7 +84,7 @@ void special_3_start(Fighter& f) {
 }
 
 void special_3_1(Fighter& f) {
-    if (!rush_in(f, 87, f.is_player() ? 110 : 210)) return;
+    if (!rush_in(f, 87, f.is_player() ? kRushSpeed : 210)) return;
     hold_frame(f, eng::lt(gap_to_opponent(f), 46) ? 88 : 87);
     close_strike(f);
 }

@@ -1,6 +1,6 @@
 // drumel's specials: 1 the fire breath, 2 the side-strike rush, 3 the black flames, 4 the
 // illusion. Both sides run the same phases; the computer side plays the illusion at 0.5
-// frames per step, runs in at 110 px per step where the player jumps beside the
+// frames per step, runs in at kRushSpeed where the player jumps beside the
 // opponent, and carries the extra guards of its frame.
 #include "core/anim.h"
 #include "core/combat/special_effect.h"

@@ -78,7 +78,7 @@ void special_2_1(Fighter& f) {
 }
 
 // Beyond the reach the player is placed 35 px before the opponent and the computer runs
-// at 110 px per step; within it (exactly at it too, so the rush never stalls) it strikes
+// at kRushSpeed; within it (exactly at it too, so the rush never stalls) it strikes
 // every step.
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
@@ -87,12 +87,12 @@ void special_2_2(Fighter& f) {
         if (f.is_player()) {
             snap_to_opponent(f, 35);
         } else {
-            f.xspeed = 110 * toward_opponent(f);
+            f.xspeed = kRushSpeed * toward_opponent(f);
         }
     }
     if (gt(gap_to_opponent(f), kRushReach)) return;
     anim_numbs(f, 38, 41, 0.5);
-    if (lt(gap_to_opponent(f), 35)) anim_numbs(f, 42, 46, 0.5);
+    if (lt(gap_to_opponent(f), kStrikeGap)) anim_numbs(f, 42, 46, 0.5);
     if (!f.playing("snd_combo_3") && eq(f.snd, 0)) {
         f.play("snd_combo_3");
         f.play("snd_snakes");

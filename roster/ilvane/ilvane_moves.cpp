@@ -75,7 +75,7 @@ void special_2_1(Fighter& f) {
     if (at_frame(f, 39)) flag(f, "special_2_2") = 1;
 }
 
-// Runs in beyond 110 px; within it (exactly at it too) stands 35 px before the
+// Runs in beyond the reach; within it (exactly at it too) stands 35 px before the
 // opponent's x and strikes every step until timer 5 ends the rush.
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;

@@ -123,7 +123,7 @@ void special_2_1(Fighter& f) {
 
 // The fist runs in beyond the reach with glow 3_1 trailing; within it (exactly at it too)
 // it is put 35 px from the opponent's x and strikes every step; the flurry frames play
-// only below 35 px, and their last frame ends the phase.
+// only below kStrikeGap, and their last frame ends the phase.
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
     unglow(f, kGlow11);
@@ -133,7 +133,7 @@ void special_2_2(Fighter& f) {
         return;
     }
     hold_frame(f, 48);
-    if (lt(gap_to_opponent(f), 35)) {
+    if (lt(gap_to_opponent(f), kStrikeGap)) {
         if (!effect_exists(f, kGlows[kGlow21].kind)) {
             glow(f, kGlow21);
             glow(f, kGlow22);
@@ -208,7 +208,7 @@ void special_4_1(Fighter& f) {
 }
 
 void special_4_2(Fighter& f) {
-    if (gt(gap_to_opponent(f), 110)) f.xspeed = 110 * toward_opponent(f);
+    if (gt(gap_to_opponent(f), kRushReach)) f.xspeed = kRushSpeed * toward_opponent(f);
     hold_frame(f, 142);
     lay_palm_circle(f);
     voices_together(f, {"snd_sorvel_special_quelt", "snd_sorvel_special_4_1"});

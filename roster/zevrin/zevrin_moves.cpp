@@ -82,7 +82,7 @@ void special_2_1(Fighter& f) {
     f.xspeed = 0;
 }
 
-// Beyond the reach it runs at 110 px per step; within it (exactly at it too, so the rush
+// Beyond the reach it runs at kRushSpeed; within it (exactly at it too, so the rush
 // cannot stall there) it locks itself 35 px before the opponent and strikes every step,
 // with the armour flash once the fighters are close.
 void special_2_2(Fighter& f) {
@@ -91,11 +91,11 @@ void special_2_2(Fighter& f) {
     const double gap = gap_to_opponent(f);
     if (gt(gap, kRushReach)) {
         anim_numbs(f, 4, 9, 0.3);
-        f.xspeed = 110 * toward_opponent(f);
+        f.xspeed = kRushSpeed * toward_opponent(f);
         return;
     }
     anim_numbs(f, 4, 9, 0.3);
-    if (eng::lt(gap, 35)) {
+    if (eng::lt(gap, kStrikeGap)) {
         anim_numbs(f, 26, 29, 0.5);
         if (!effect_exists(f, "zevrin_galvorn_1")) {
             make_effect(f, "zevrin_galvorn_1", f.x + 1 * f.facing(), f.y);

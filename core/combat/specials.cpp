@@ -284,6 +284,10 @@ void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
     if (const Fighter* o = f.opponent()) make_hitbox(f.side, kind, o->x, f.y, f.facing(), xpawer, ypawer);
 }
 
+void knock_down(Fighter& f, double dir, double xpawer, double ypawer) {
+    f.hitbox = &make_hitbox(f.side, HitKind::fall, opp_x(f), f.y, dir, xpawer, ypawer);
+}
+
 bool run_at_opponent(Fighter& f) {
     if (eng::lt(gap_to_opponent(f), kStrikeGap)) return true;
     anim_numbs(f, 4, 9, 0.3);

@@ -133,6 +133,9 @@ Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer = 0, double
 // A blow of the fighter's side at the opponent's x, at the fighter's own height, along its
 // facing: the knock-downs that have no range. None without an opponent.
 void blow_at_opponent(Fighter& f, HitKind kind, double xpawer = 0, double ypawer = 0);
+// The closing blow of a special: a fall hitbox of the fighter's side on the opponent's x
+// (its own without one), at the fighter's own height, along `dir`; it is the fighter's hitbox.
+void knock_down(Fighter& f, double dir, double xpawer, double ypawer);
 // The run-in of the close-range specials: the run frames 4-9 at 0.3 and kRushSpeed
 // toward the opponent while the gap is kStrikeGap or more; answers true once it is below.
 bool run_at_opponent(Fighter& f);

@@ -29,11 +29,6 @@ void staged(Fighter& f, double special_damage, int dim_colour) {
     f.special_true = 1;
 }
 
-// A fall hitbox of the fighter's side on the opponent's x, at the fighter's own height.
-void knock_down(Fighter& f, double dir, double xpawer, double ypawer) {
-    f.hitbox = &make_hitbox(f.side, HitKind::fall, opp_x(f), f.y, dir, xpawer, ypawer);
-}
-
 // ---------------------------------------------------------------- special 1, the push wave
 
 void special_1_start(Fighter& f) {

@@ -31,12 +31,6 @@ using eng::gt;
 // than from a still hold.
 void keep_frame(Fighter& f, double frame) { anim_numbs(f, frame, frame, 0.5); }
 
-// The closing blow of specials 3 and 4: a fall hitbox on the opponent's x, at the
-// caster's own height, along its facing.
-void knock_down(Fighter& f) {
-    f.hitbox = &make_hitbox(f.side, HitKind::fall, opp_x(f), f.y, f.facing(), 20, 10);
-}
-
 // ---------------------------------------------------------------- special 1, the wood spikes
 
 void special_1_start(Fighter& f) {
@@ -142,7 +136,7 @@ void special_3_1(Fighter& f) {
 void special_3_2(Fighter& f) {
     hold_frame(f, 45);
     if (!at_frame(f, 45)) return;
-    knock_down(f);
+    knock_down(f, f.facing(), 20, 10);
     destroy_effects(f, "zevrin_mulven_damage");
     end_special(f, {"special_3_2"});
 }
@@ -193,7 +187,7 @@ void special_4_3(Fighter& f) {
     destroy_effects(f, "zevrin_galvorn_3");
     destroy_effects(f, "zevrin_galvorn_4");
     if (!at_frame(f, 96)) return;
-    knock_down(f);
+    knock_down(f, f.facing(), 20, 10);
     destroy_effects(f, "hadrel_vekt_dmg");
     G().special_alpha = 0;
     end_special(f, {"special_4_3"});

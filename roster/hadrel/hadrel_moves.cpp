@@ -139,7 +139,7 @@ void special_4_1(Fighter& f) {
 
 // The blast on its first step (the counter still at 70), then the white rising by 0.05
 // per step, and the damage source on the opponent when the loop passes frame 80 (once:
-// it lives until the last phase). Runs until timer 5 hands over.
+// it lives until the last phase). Runs until the phase timer hands over.
 void special_4_2(Fighter& f) {
     const bool first_step = at_frame(f, 70);
     anim_numbs(f, 71, 90, 0.5);
@@ -181,7 +181,7 @@ SpecialMoves hadrel_moves() {
         {.flag = "special_4_2", .guards = up, .body = special_4_2},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
     };
-    m.timer5 = {
+    m.phase_handovers = {
         {.from = "special_1_1", .to = "special_1_2"},
         {.from = "special_2_1", .to = "special_2_2"},
         {.from = "special_3_1", .to = "special_3_2"},

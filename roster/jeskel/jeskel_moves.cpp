@@ -444,7 +444,7 @@ SpecialMoves jeskel_moves() {
         // A start flag or a staged state left by a defeat (the seal's start shakes the
         // camera before it stages).
     };
-    m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
+    m.phase_handovers = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_1", .to = "special_3_2"}};
     m.on_defeat = clean_up_at_defeat;

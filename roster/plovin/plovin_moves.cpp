@@ -204,7 +204,7 @@ SpecialMoves plovin_moves() {
         {.flag = "special_4_1", .guards = up | kOpponentUp, .ai_extra = kAiPhaseExtra | kHasHp, .body = special_4_1},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
     };
-    m.timer5 = {
+    m.phase_handovers = {
         {.from = "special_1_1", .to = "special_1_2"},
         {.from = "special_2_1", .to = "special_2_2"},
         {.from = "special_3_1", .to = "special_3_2"},

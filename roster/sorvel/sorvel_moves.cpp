@@ -54,7 +54,7 @@ void unglow(Fighter& f, int g) { destroy_effects(f, kGlows[g].kind); }
 // The start flag stays 1 through the whole move, so this block runs on every step of it.
 // Its frames reach 33 once; the phases then hold that frame, so the hand-on at 33 is
 // taken only while none of the move's phases runs: taken again on every held step, it
-// would re-arm timer 5 for ever and the move would never end.
+// would re-arm the phase timer for ever and the move would never end.
 void special_1_start(Fighter& f) {
     start_settings(f, 1000);
     f.special_true = 1;
@@ -386,7 +386,7 @@ SpecialMoves sorvel_moves() {
         {.flag = "special_4_3", .guards = kOwnUp, .body = special_4_3},
         {.flag = "special_4_4", .guards = kOwnUp, .body = special_4_4},
     };
-    m.timer5 = {{.from = "special_1_2", .to = "special_1_3", .clear = {"special_1_1"}},
+    m.phase_handovers = {{.from = "special_1_2", .to = "special_1_3", .clear = {"special_1_1"}},
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_2", .to = "special_3_3"},
                 {.from = "special_4_2", .to = "special_4_3"}};

@@ -166,7 +166,7 @@ void special_4_1(Fighter& f) {
 }
 
 // The cry on its first step (the counter still on 70), then a meteor and the damage
-// source whenever the loop stands on frame 80; it runs until timer 5 hands over.
+// source whenever the loop stands on frame 80; it runs until the phase timer hands over.
 void special_4_2(Fighter& f) {
     const bool first_step = at_frame(f, 70);
     anim_numbs(f, 71, 90, 0.5);
@@ -217,7 +217,7 @@ SpecialMoves zevrin_moves() {
         {.flag = "special_4_2", .guards = up, .body = special_4_2},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
     };
-    m.timer5 = {
+    m.phase_handovers = {
         {.from = "special_1_1", .to = "special_1_2"},
         {.from = "special_2_1", .to = "special_2_2"},
         {.from = "special_3_1", .to = "special_3_2"},

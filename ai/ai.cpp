@@ -8,6 +8,7 @@
 #include "core/combat/combo.h"
 #include "core/combat/specials.h"
 #include "core/combat/start_flags.h"
+#include "core/computer_pace.h"
 #include "core/fighter.h"
 #include "core/movement.h"
 #include "core/timers.h"
@@ -38,7 +39,7 @@ void swing(Fighter& f, int pace) {
 // A swing at the player fighter standing within reach.
 bool may_swing_at_player(const Fighter& f, const Fighter& pl) {
     return on(f.ground) && on(f.control) && gt(f.hp, 0) && on(f.can_att) && eq(f.hurt, 0) &&
-           lt(gap_to_opponent(f), kSwingGap) && eq(pl.fall, 0) && lt(f.timer[kAttackPaceTimer], 20) &&
+           lt(gap_to_opponent(f), kSwingGap) && eq(pl.fall, 0) && lt(f.timer[kAttackPaceTimer], kSwingPaceGate) &&
            eq(pl.special_true, 0) && eq(f.fall, 0) && lt(f.combo, f.max_combo);
 }
 
@@ -47,7 +48,7 @@ bool may_swing_at_clone(const Fighter& f, const Fighter& pl) {
     eng::World& w = f.world();
     const eng::TypeId clones = f.ids().opponent_clone;
     return w.exists(clones) && lt(w.distance(f, clones), kCloneSwingGap) && eq(f.fall, 0) &&
-           lt(f.timer[kAttackPaceTimer], 10) && eq(pl.special_true, 0) && gt(f.hp, 0) &&
+           lt(f.timer[kAttackPaceTimer], kCloneSwingPaceGate) && eq(pl.special_true, 0) && gt(f.hp, 0) &&
            lt(f.combo, f.max_combo);
 }
 
@@ -69,8 +70,8 @@ bool player_up(const Fighter& pl) { return on(pl.ground) && eq(pl.fall, 0); }
 
 // A decision, at random moments, only beyond the decision gap.
 void decide(Fighter& f, Fighter& pl, const AiMovement& m, double gap) {
-    if (!gt(gap, kDecisionGap) || !lt(f.timer[kDecisionPaceTimer], 10)) return;
-    f.timer[kDecisionPaceTimer] = f.world().random().whole(60);
+    if (!gt(gap, kDecisionGap) || !lt(f.timer[kDecisionPaceTimer], kDecisionPaceGate)) return;
+    f.timer[kDecisionPaceTimer] = f.world().random().whole(kDecisionPace);
     switch (static_cast<int>(f.movement)) {
         case 1:
         case 2:
@@ -183,8 +184,8 @@ void start_special(Fighter& f, Fighter& pl, int n, double cost) {
 void ai_attack(Fighter& f) {
     Fighter* pl = f.opponent();
     if (!pl) return;
-    if (may_swing_at_player(f, *pl)) swing(f, 60);
-    if (may_swing_at_clone(f, *pl)) swing(f, 160);
+    if (may_swing_at_player(f, *pl)) swing(f, kSwingPace);
+    if (may_swing_at_clone(f, *pl)) swing(f, kCloneSwingPace);
 }
 
 void ai_movement(Fighter& f) {

@@ -46,7 +46,5 @@ inline constexpr double kAiDownSpecialCost = 1000;
 // Distances of the decisions, in px of bounding-box gap.
 inline constexpr double kDecisionGap = 30;   // decisions only beyond this gap
 inline constexpr double kCloseGap = 40;      // guard and jump within (below) this gap
-inline constexpr double kSwingGap = 15;      // swing at the player below this gap
-inline constexpr double kCloneSwingGap = 10; // swing at the player's clone below this gap
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/character.h"
 #include "core/combat/combo.h"
 #include "core/combat/specials.h"
+#include "core/computer_pace.h"
 #include "core/movement.h"
 #include "core/tavrin/tavrin.h"
 #include "core/timers.h"
@@ -101,15 +102,15 @@ void Clone::attack() {
     eng::World& w = world();
     const Fighter* opp = opponent();
     const bool opp_free = opp && eq(opp->special_true, 0);
-    // Rule A: a swing at the opposing fighter.
+    // A swing at the opposing fighter.
     if (opp && eq(ground, 1) && eq(control, 1) && eq(can_att, 1) && eq(hurt, 0) &&
-        eng::lt(w.distance(*this, w.type(side_names(other(side)).parent)), 15) && eq(opp->fall, 0) &&
-        eng::lt(timer[kAttackPaceTimer], 20) && opp_free && eng::lt(combo, max_combo))
-        swing(60);
-    // Rule B: a swing at an opposing clone.
-    if (eng::lt(w.distance(*this, w.type(side_names(other(side)).clone_parent)), 10) && eq(fall, 0) &&
-        eng::lt(timer[kAttackPaceTimer], 10) && opp_free && eng::lt(combo, max_combo))
-        swing(160);
+        eng::lt(w.distance(*this, w.type(side_names(other(side)).parent)), kSwingGap) && eq(opp->fall, 0) &&
+        eng::lt(timer[kAttackPaceTimer], kSwingPaceGate) && opp_free && eng::lt(combo, max_combo))
+        swing(kSwingPace);
+    // A swing at an opposing clone.
+    if (eng::lt(w.distance(*this, w.type(side_names(other(side)).clone_parent)), kCloneSwingGap) && eq(fall, 0) &&
+        eng::lt(timer[kAttackPaceTimer], kCloneSwingPaceGate) && opp_free && eng::lt(combo, max_combo))
+        swing(kCloneSwingPace);
 }
 
 void Clone::movement(double walk_speed) {
@@ -117,8 +118,9 @@ void Clone::movement(double walk_speed) {
     eng::World& w = world();
     const Fighter* opp = opponent();
     if (!opp) return;
-    if (eng::gt(w.distance(*this, w.type(side_names(other(side)).parent)), 20) && eng::lt(timer[kDecisionPaceTimer], 10)) {
-        timer[kDecisionPaceTimer] = w.random().whole(60);
+    if (eng::gt(w.distance(*this, w.type(side_names(other(side)).parent)), 20) &&
+        eng::lt(timer[kDecisionPaceTimer], kDecisionPaceGate)) {
+        timer[kDecisionPaceTimer] = w.random().whole(kDecisionPace);
         xspeed = xscale * walk_speed;
     }
     if (eq(opp->fall, 1)) xspeed = 0;

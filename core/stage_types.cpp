@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-// One per side in every stage room: 15 steps after a loss its timers let the side's
+// One per side in every stage room: kHudDropDelay steps after a loss its timers let the side's
 // delayed bars start falling (core/timers.h).
 class HudDrop : public eng::Instance {
 public:

@@ -10,7 +10,7 @@ class World;
 
 namespace game {
 
-// The 15 character keys in roster order (character select, HUD portraits).
+// The character keys in roster order (character select, HUD portraits).
 const std::vector<std::string>& roster_keys();
 // Roster index of a key, -1 when it is not a roster key.
 int roster_index(const std::string& key);

@@ -185,7 +185,7 @@ TEST(AiAttack, EachBuiltCharacterSwingsWithTheSoundsOfItsHits) {
         (void)game::ai_profile(key);  // every roster key has its row
         const game::Character* ch = game::find_character(key);
         ASSERT_NE(ch, nullptr) << key;
-        ASSERT_TRUE(game::character_ready(gw.w(), key)) << key << " is not built";
+        ASSERT_TRUE(game::character_ready(gw.w(), key)) << key << "'s fighter types are not installed";
         for (size_t hit = 0; hit < 3; ++hit) EXPECT_EQ(ch->hits[hit].sounds, table.at(key)[hit]) << key << " hit " << hit + 1;
     }
 }

@@ -22,7 +22,7 @@ namespace {
 struct Decision : Duel {
     explicit Decision(const std::string& key = "tavrin")
         : Duel({.enemy = key, .training = 0, .intro_done = false}) {
-        EXPECT_TRUE(game::character_ready(w(), key)) << key << " is not built";
+        EXPECT_TRUE(game::character_ready(w(), key)) << key << "'s fighter types are not installed";
         step();  // the match controller makes both fighters
     }
     // Forces the next bag pick of the computer's set (and, when given, the next draw of

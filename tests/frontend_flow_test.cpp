@@ -169,10 +169,10 @@ TEST(FrontendFlow, StageCarouselStartsAtARandomStageWithEndsHalfAsLikely) {
     EXPECT_LT(counts[0] + counts[6], counts[1] + counts[2]);
 }
 
-TEST(FrontendFlow, UnbuiltCharacterGoesBackToCharacterSelectInsteadOfTheStage) {
+TEST(FrontendFlow, CharacterWithoutInstalledTypesGoesBackToCharacterSelectInsteadOfTheStage) {
     GameWorld g(menu_room("rm_select_stage"));
     g.g().player_character = "tavrin";
-    g.g().enemy_character = "not_built";
+    g.g().enemy_character = "not_installed";
     g.step(40);
     tap(g, 568, kListY);
     EXPECT_GT(steps_until_room(g, "rm_character_select", 10), 0);

@@ -180,7 +180,8 @@ class RosterSoak : public testing::TestWithParam<std::string> {};
 TEST_P(RosterSoak, ComputerOfEachCharacterStaysSound) {
     {
         testing_support::GameWorld probe_world;
-        ASSERT_TRUE(game::character_ready(probe_world.w(), GetParam())) << GetParam() << " is not built";
+        ASSERT_TRUE(game::character_ready(probe_world.w(), GetParam()))
+            << GetParam() << "'s fighter types are not installed";
     }
     const std::string key = GetParam();
     soak({"rm_verdalis", 0, key.c_str()}, key + "_AI");

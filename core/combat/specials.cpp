@@ -1,5 +1,6 @@
-// The special-move machine: the phase blocks, timers 3 to 5, the attack-key input of the
-// player side with its payment, and the shapes the characters' phases are built from.
+// The special-move machine: the phase blocks, the input-clear and hand-over timers, the
+// attack-key input of the player side with its payment, and the shapes the characters'
+// phases are built from.
 #include "core/combat/specials.h"
 
 #include <map>
@@ -144,8 +145,8 @@ void special_timer(Fighter& f, int index) {
         return;
     }
     const SpecialMoves& moves = find_specials(f.ch.key);
-    if (index == kSpecial4Timer) run_handovers(f, moves.timer4);
-    if (index == kSpecialPhaseTimer) run_handovers(f, moves.timer5);
+    if (index == kSpecial4Timer) run_handovers(f, moves.special4_handovers);
+    if (index == kSpecialPhaseTimer) run_handovers(f, moves.phase_handovers);
 }
 
 // ---------------------------------------------------------------- input and payment
@@ -191,7 +192,7 @@ void special_key(Fighter& f) {
             f.xspeed = 0;
             if (opp) opp->control = 0;
         } else {
-            f.special = "sasasa";  // matches no sequence until timer 3 empties it
+            f.special = "sasasa";  // matches no sequence until the input-clear timer empties it
         }
     }
 }
@@ -284,10 +285,14 @@ void blow_at_opponent(Fighter& f, HitKind kind, double xpawer, double ypawer) {
     if (const Fighter* o = f.opponent()) make_hitbox(f.side, kind, o->x, f.y, f.facing(), xpawer, ypawer);
 }
 
+void knock_down(Fighter& f, double dir, double xpawer, double ypawer) {
+    f.hitbox = &make_hitbox(f.side, HitKind::fall, opp_x(f), f.y, dir, xpawer, ypawer);
+}
+
 bool run_at_opponent(Fighter& f) {
-    if (eng::lt(gap_to_opponent(f), 35)) return true;
+    if (eng::lt(gap_to_opponent(f), kStrikeGap)) return true;
     anim_numbs(f, 4, 9, 0.3);
-    f.xspeed = 110 * toward_opponent(f);
+    f.xspeed = kRushSpeed * toward_opponent(f);
     return false;
 }
 

@@ -6,8 +6,9 @@
 // guards it needs on each side, and a body that sets the animation, moves the fighter,
 // makes hitboxes and effects and hands on to the next flag. The blocks run every step in
 // table order, each while its flag is 1 and its guards hold, so a flag set by one block
-// lets the next block run in the same step. Timer 5 (and timer 4) hand over through the
-// character's lists of the form "if P is 1: clear P and the listed flags, set Q".
+// lets the next block run in the same step. The phase timer (and special 4's timer) hand
+// over through the character's lists of the form "if P is 1: clear P and the listed flags,
+// set Q" (core/timers.h names both timers).
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "core/combat/hitbox.h"
 #include "core/fighter.h"
+#include "engine/colors.h"
 
 namespace game {
 
@@ -40,7 +42,8 @@ struct Phase {
     std::function<void(Fighter&)> body;
 };
 
-// One firing of timer 4 or 5: if `from` is 1, clear it and `clear`, then set `to`.
+// One firing of the phase timer or special 4's timer: if `from` is 1, clear it and `clear`,
+// then set `to`.
 struct Handover {
     std::string from;
     std::string to;
@@ -48,9 +51,9 @@ struct Handover {
 };
 
 struct SpecialMoves {
-    std::vector<Phase> phases;       // in Step order
-    std::vector<Handover> timer5;    // special_phase_timer
-    std::vector<Handover> timer4;    // special_4_timer; a `from` of "" always fires
+    std::vector<Phase> phases;                 // in Step order
+    std::vector<Handover> phase_handovers;     // fired by kSpecialPhaseTimer
+    std::vector<Handover> special4_handovers;  // fired by kSpecial4Timer; a `from` of "" always fires
     // A defeat in the middle of a special: the phases test their caster's defeat and stop
     // where they are, so the machine itself lifts what would otherwise stay until the room
     // ends (see lift_at_defeat). A character lists the effects of its side that must go
@@ -89,6 +92,8 @@ bool fall_hits_score(const Fighter& f);
 void lift_at_defeat(Fighter& f, const SpecialMoves& moves);
 
 // --- the special-move input of the player side (key press Z) and the payment
+// The chakra each special costs (index 1 to 4; 0 unused). The player's key input and the
+// computer's decisions both pay it.
 inline constexpr double kSpecialCost[5] = {0, 3000, 3000, 4000, 9000};
 // Pays special n from the fighter's chakra, starts the HUD drop and sets the start flag.
 void pay_special(Fighter& f, int n, double cost);
@@ -105,6 +110,10 @@ void snap_to_opponent(Fighter& f, double offset = 55);
 // The reach of every rush: beyond it the fighter runs, within it (exactly at it too) it
 // snaps and strikes, so no rush can stall at the threshold.
 inline constexpr double kRushReach = 110;
+// The speed of a run at the opponent, in px per step.
+inline constexpr double kRushSpeed = 110;
+// The gap to the opponent below which a run-in has arrived and strikes.
+inline constexpr double kStrikeGap = 35;
 // The way to the opponent along x: +1 when it stands to the right (or at the same x), -1
 // when to the left; the facing while there is none. Rushes run this way and not along the
 // facing, which a special started while knocked down keeps from the fall: facing away, a
@@ -113,7 +122,7 @@ double toward_opponent(const Fighter& f);
 // The run half of a rush: beyond the reach, hold `run_frame` and run at `speed` px per
 // step toward the opponent, and answer false. Within the reach answer true (the caller then
 // chooses its pose, snaps and strikes).
-bool rush_in(Fighter& f, double run_frame, double speed = 110);
+bool rush_in(Fighter& f, double run_frame, double speed = kRushSpeed);
 // The strike step of a rush: put `offset` px from the opponent, a special hitbox 30 px
 // ahead, the fighter held.
 void close_strike(Fighter& f, double offset = 55);
@@ -129,8 +138,11 @@ Hitbox& strike(Fighter& f, HitKind kind, double ahead, double xpawer = 0, double
 // A blow of the fighter's side at the opponent's x, at the fighter's own height, along its
 // facing: the knock-downs that have no range. None without an opponent.
 void blow_at_opponent(Fighter& f, HitKind kind, double xpawer = 0, double ypawer = 0);
-// The run-in of the close-range specials: the run frames 4-9 at 0.3 and 110 px per step
-// toward the opponent while the gap is 35 px or more; answers true once it is below.
+// The closing blow of a special: a fall hitbox of the fighter's side on the opponent's x
+// (its own without one), at the fighter's own height, along `dir`; it is the fighter's hitbox.
+void knock_down(Fighter& f, double dir, double xpawer, double ypawer);
+// The run-in of the close-range specials: the run frames 4-9 at 0.3 and kRushSpeed
+// toward the opponent while the gap is kStrikeGap or more; answers true once it is below.
 bool run_at_opponent(Fighter& f);
 // The start of a special that runs in first: held and staged while it runs at the
 // opponent; there, the fighter stops and `start` hands on to `first` in the same step.
@@ -141,8 +153,8 @@ void run_in_start(Fighter& f, double special_damage, const std::string& start, c
 void finisher(Fighter& f, double ahead, double xpawer, double ypawer, const std::string& hit_sound = "");
 // What a start phase sets in every step it runs: the fighter held (xspeed 0, can_att 0),
 // the voice latch re-armed, the buffer emptied, the move's special_damage and the
-// dimming colour (0 black, 8421504 grey).
-void start_settings(Fighter& f, double special_damage, int dim_colour = 0);
+// dimming colour (eng::kBlack or eng::kGrey).
+void start_settings(Fighter& f, double special_damage, int dim_colour = eng::kBlack);
 // The full-room tint: sets its colour and raises its strength by `step` up to `cap`.
 void raise_tint(int colour, double step, double cap);
 // End of a staged special: the opponent's control back, special_true 0, can_att 1, snd 0.
@@ -162,7 +174,7 @@ void make_effect_once(Fighter& f, const std::string& kind, double x, double y);
 // Hands a phase on: clears `from` (a start flag or a phase flag) and sets `to`.
 void hand_on(Fighter& f, const std::string& from, const std::string& to);
 // The usual hand-on at the last frame of a phase: `from` handed on to `to`, the fighter
-// held (xspeed 0) and timer 5 set to `delay`, the steps until its next hand-over.
+// held (xspeed 0) and the phase timer set to `delay`, the steps until its next hand-over.
 void begin_phase(Fighter& f, const std::string& from, const std::string& to, double delay);
 // The opponent's x and y; the fighter's own while there is no opponent.
 double opp_x(const Fighter& f);
@@ -173,7 +185,7 @@ double opp_y(const Fighter& f);
 struct BreathMove {
     double special_damage = 0;
     double first = 0, last = 0;          // the wind-up frames at 0.5; `last` is held
-    double delay = 0;                    // timer 5: the steps of breathing
+    double delay = 0;                    // the phase timer: the steps of breathing
     const char* voice = "";              // with snd_fire_2, restarted while the wind-up plays
     const char* voice_2 = "";            // the breath's voice, again whenever neither sounds
     const char* kind = "";               // the breath effect, made once

@@ -84,7 +84,7 @@ void special_3_start(Fighter& f) {
 }
 
 void special_3_1(Fighter& f) {
-    if (!rush_in(f, 87, f.is_player() ? 110 : 210)) return;
+    if (!rush_in(f, 87, f.is_player() ? kRushSpeed : 210)) return;
     hold_frame(f, eng::lt(gap_to_opponent(f), 46) ? 88 : 87);
     close_strike(f);
 }
@@ -197,8 +197,8 @@ SpecialMoves tavrin_moves() {
         {.flag = "special_4_1_2", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_4_1_2},
         {.flag = "special_4_2", .guards = kOwnUp, .ai_extra = kAiPhaseExtra, .body = special_4_2},
     };
-    m.timer5 = {{.from = "special_2_1", .to = "special_2_2"}, {.from = "special_3_1", .to = "special_3_2"}};
-    m.timer4 = {{.from = "", .to = "special_4_2"}};
+    m.phase_handovers = {{.from = "special_2_1", .to = "special_2_2"}, {.from = "special_3_1", .to = "special_3_2"}};
+    m.special4_handovers = {{.from = "", .to = "special_4_2"}};
     m.fall_only = {4};  // the spiral barrage fells with its blasts alone
     return m;
 }

@@ -83,7 +83,7 @@ void special_2_1(Fighter& f) {
     if (at_frame(f, 35)) flag(f, "special_2_2") = 1;
 }
 
-// The strike: no frame ends it, timer 5 does. Beyond the reach the player side stands at
+// The strike: no frame ends it, the phase timer does. Beyond the reach the player side stands at
 // the opponent at once and strikes in the same step; the computer side runs at it.
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
@@ -202,10 +202,10 @@ SpecialMoves bruvik_moves() {
         {.flag = "special_4_1", .guards = kOwnUp, .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
     };
-    m.timer5 = {
+    m.phase_handovers = {
         {.from = "special_1_1", .to = "special_1_2"},
         {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
-        // A charge held back until timer 5 ran out (the computer side off the ground)
+        // A charge held back until the phase timer ran out (the computer side off the ground)
         // would reach the strike with nothing left to end it: it goes to the finish.
         {.from = "special_2_1", .to = "special_2_3"},
         {.from = "special_3_1", .to = "special_3_2"},

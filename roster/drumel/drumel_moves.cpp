@@ -1,6 +1,6 @@
 // drumel's specials: 1 the fire breath, 2 the side-strike rush, 3 the black flames, 4 the
 // illusion. Both sides run the same phases; the computer side plays the illusion at 0.5
-// frames per step, runs in at 110 px per step where the player jumps beside the
+// frames per step, runs in at kRushSpeed where the player jumps beside the
 // opponent, and carries the extra guards of its frame.
 #include "core/anim.h"
 #include "core/combat/special_effect.h"
@@ -65,7 +65,7 @@ void special_2_1(Fighter& f) {
     f.xspeed = 0;
 }
 
-// Ends by timer 5 only, 10 steps after frame 36.
+// Ends by the phase timer only, 10 steps after frame 36.
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
     if (f.is_player()) {
@@ -242,7 +242,7 @@ SpecialMoves drumel_moves() {
         {.flag = "special_4_1", .guards = kOwnUp, .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
     };
-    m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
+    m.phase_handovers = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};

@@ -78,7 +78,7 @@ void special_2_1(Fighter& f) {
 }
 
 // Beyond the reach the player is placed 35 px before the opponent and the computer runs
-// at 110 px per step; within it (exactly at it too, so the rush never stalls) it strikes
+// at kRushSpeed; within it (exactly at it too, so the rush never stalls) it strikes
 // every step.
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
@@ -87,12 +87,12 @@ void special_2_2(Fighter& f) {
         if (f.is_player()) {
             snap_to_opponent(f, 35);
         } else {
-            f.xspeed = 110 * toward_opponent(f);
+            f.xspeed = kRushSpeed * toward_opponent(f);
         }
     }
     if (gt(gap_to_opponent(f), kRushReach)) return;
     anim_numbs(f, 38, 41, 0.5);
-    if (lt(gap_to_opponent(f), 35)) anim_numbs(f, 42, 46, 0.5);
+    if (lt(gap_to_opponent(f), kStrikeGap)) anim_numbs(f, 42, 46, 0.5);
     if (!f.playing("snd_combo_3") && eq(f.snd, 0)) {
         f.play("snd_combo_3");
         f.play("snd_snakes");
@@ -318,7 +318,7 @@ SpecialMoves feskar_moves() {
          .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
     };
-    m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
+    m.phase_handovers = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};

@@ -29,12 +29,6 @@ void staged(Fighter& f, double special_damage) {
     f.special_true = 1;
 }
 
-// The closing blow of specials 2 to 4: a fall hitbox on the opponent's x, at the caster's
-// own height, along its facing.
-void knock_down(Fighter& f, double xpawer, double ypawer) {
-    f.hitbox = &make_hitbox(f.side, HitKind::fall, opp_x(f), f.y, f.facing(), xpawer, ypawer);
-}
-
 // ---------------------------------------------------------------- special 1, the clay explosion
 
 void special_1_start(Fighter& f) {
@@ -85,7 +79,7 @@ void special_2_2(Fighter& f) {
     if (!at_frame(f, 3)) return;
     const Fighter* o = f.opponent();
     if (o && eq(o->hurt, 3)) f.play_once("snd_ilvane_special_2_1");
-    knock_down(f, 20, 15);
+    knock_down(f, f.facing(), 20, 15);
     f.stop_sound("snd_hadrel_tolm");
     G().special_alpha = 0;
     end_special(f, {"special_2_2"});
@@ -119,7 +113,7 @@ void special_3_2(Fighter& f) {
     anim_numbs(f, 40, 43, 0.5);
     if (!at_frame(f, 43)) return;
     f.play_once("snd_hadrel_plinder_1");
-    knock_down(f, 20, 15);
+    knock_down(f, f.facing(), 20, 15);
     f.stop_sound("snd_hadrel_tolm");
     G().special_alpha = 0;
     end_special(f, {"special_3_2"});
@@ -145,7 +139,7 @@ void special_4_1(Fighter& f) {
 
 // The blast on its first step (the counter still at 70), then the white rising by 0.05
 // per step, and the damage source on the opponent when the loop passes frame 80 (once:
-// it lives until the last phase). Runs until timer 5 hands over.
+// it lives until the last phase). Runs until the phase timer hands over.
 void special_4_2(Fighter& f) {
     const bool first_step = at_frame(f, 70);
     anim_numbs(f, 71, 90, 0.5);
@@ -162,7 +156,7 @@ void special_4_3(Fighter& f) {
     anim_numbs(f, 0, 3, 0.3);
     f.play_once("snd_yoreth_olvest_vantro_4");
     if (!at_frame(f, 3)) return;
-    knock_down(f, 20, 10);
+    knock_down(f, f.facing(), 20, 10);
     destroy_effects(f, "hadrel_vekt_dmg");
     G().special_alpha = 0;
     f.cam_shake = 0;
@@ -187,7 +181,7 @@ SpecialMoves hadrel_moves() {
         {.flag = "special_4_2", .guards = up, .body = special_4_2},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
     };
-    m.timer5 = {
+    m.phase_handovers = {
         {.from = "special_1_1", .to = "special_1_2"},
         {.from = "special_2_1", .to = "special_2_2"},
         {.from = "special_3_1", .to = "special_3_2"},

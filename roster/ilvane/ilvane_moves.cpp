@@ -75,8 +75,8 @@ void special_2_1(Fighter& f) {
     if (at_frame(f, 39)) flag(f, "special_2_2") = 1;
 }
 
-// Runs in beyond 110 px; within it (exactly at it too) stands 35 px before the
-// opponent's x and strikes every step until timer 5 ends the rush.
+// Runs in beyond the reach; within it (exactly at it too) stands 35 px before the
+// opponent's x and strikes every step until the phase timer ends the rush.
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
     if (!rush_in(f, 41)) return;
@@ -191,7 +191,7 @@ SpecialMoves ilvane_moves() {
          .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
     };
-    m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
+    m.phase_handovers = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};

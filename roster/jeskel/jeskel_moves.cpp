@@ -114,7 +114,7 @@ void special_2_2(Fighter& f) {
     if (eng::gt(gap_to_opponent(f), kRushReach)) snap_to_opponent(f, 45);
     const double gap = gap_to_opponent(f);
     if (!le(gap, kRushReach)) return;
-    if (lt(gap, 35)) {
+    if (lt(gap, kStrikeGap)) {
         anim_numbs(f, 46, 49, 0.5);
     } else {
         anim_numbs(f, 44, 46, 0.5);
@@ -149,14 +149,14 @@ void special_3_1(Fighter& f) {
 }
 
 // Gravity waits through this phase and the next. Beyond the reach jeskel teleports to
-// 35 px from the opponent's x; below 35 px of gap it hangs at y 375 and strikes the
+// 35 px from the opponent's x; below kStrikeGap it hangs at y 375 and strikes the
 // opponent every step. Between the two (at the reach too) it shows frame 62 and
 // teleports the same way, so the next step strikes.
 void special_3_2(Fighter& f) {
     if (eng::gt(gap_to_opponent(f), kRushReach)) snap_to_opponent(f, 35);
     const double gap = gap_to_opponent(f);
     if (!le(gap, kRushReach)) return;
-    if (!lt(gap, 35)) {
+    if (!lt(gap, kStrikeGap)) {
         hold_frame(f, 62);
         snap_to_opponent(f, 35);
         return;
@@ -444,7 +444,7 @@ SpecialMoves jeskel_moves() {
         // A start flag or a staged state left by a defeat (the seal's start shakes the
         // camera before it stages).
     };
-    m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
+    m.phase_handovers = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_1", .to = "special_3_2"}};
     m.on_defeat = clean_up_at_defeat;

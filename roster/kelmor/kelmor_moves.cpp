@@ -259,7 +259,7 @@ SpecialMoves kelmor_moves() {
         {.flag = "special_4_1", .guards = kOwnUp, .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
     };
-    m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
+    m.phase_handovers = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};

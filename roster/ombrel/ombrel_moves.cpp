@@ -78,7 +78,7 @@ void special_2_1(Fighter& f) {
     anim_numbs(f, 51, 52, 0.5);
     if (!at_frame(f, 52)) return;
     flag(f, "special_2_2") = 1;
-    // Only timer 5 ends the rush. Held off the ground past the timer's end, this phase
+    // Only the phase timer ends the rush. Held off the ground past the timer's end, this phase
     // would hand on to a rush that never ends; arm the timer anew for the rush's length.
     if (f.timer[kSpecialPhaseTimer] <= 0) f.timer[kSpecialPhaseTimer] = kRushSteps;
 }
@@ -217,7 +217,7 @@ SpecialMoves ombrel_moves() {
         {.flag = "special_4_1", .guards = kOwnUp, .body = special_4_1},
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
     };
-    m.timer5 = {
+    m.phase_handovers = {
         {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
         {.from = "special_3_1", .to = "special_3_2"},
         {.from = "special_4_1", .to = "special_4_2"},

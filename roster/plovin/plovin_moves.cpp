@@ -71,7 +71,7 @@ void special_2_1(Fighter& f) {
     f.xspeed = 0;
 }
 
-// Beyond the reach it runs at 110 px per step; within it it stands 35 px from the
+// Beyond the reach it runs at kRushSpeed; within it it stands 35 px from the
 // opponent's centre and strikes in every step, until the blow's last frame hands on to the
 // finish. Exactly at the reach the run of the step before carries on, which brings it up
 // to the opponent; a fighter standing still there (the rush began at that gap) strikes,
@@ -82,11 +82,11 @@ void special_2_2(Fighter& f) {
     const double d = gap_to_opponent(f);
     if (eng::gt(d, kRushReach)) {
         anim_numbs(f, 4, 9, 0.3);
-        f.xspeed = 110 * toward_opponent(f);
+        f.xspeed = kRushSpeed * toward_opponent(f);
         return;
     }
     if (eng::eq(d, kRushReach) && !eng::eq(f.xspeed, 0)) return;
-    if (eng::lt(d, 35)) {
+    if (eng::lt(d, kStrikeGap)) {
         anim_numbs(f, 51, 52, 0.5);
     } else {
         anim_numbs(f, 4, 9, 0.3);
@@ -204,7 +204,7 @@ SpecialMoves plovin_moves() {
         {.flag = "special_4_1", .guards = up | kOpponentUp, .ai_extra = kAiPhaseExtra | kHasHp, .body = special_4_1},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
     };
-    m.timer5 = {
+    m.phase_handovers = {
         {.from = "special_1_1", .to = "special_1_2"},
         {.from = "special_2_1", .to = "special_2_2"},
         {.from = "special_3_1", .to = "special_3_2"},

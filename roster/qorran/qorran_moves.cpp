@@ -26,7 +26,7 @@ using eng::lt;
 
 
 // The wind-up of specials 3 and 4 on two frames; at the last the circle phase begins,
-// which timer 5 ends 30 steps later.
+// which the phase timer ends 30 steps later.
 void circle_wind_up(Fighter& f, double first_frame, const char* from, const char* to) {
     anim_numbs(f, first_frame, first_frame + 1, 0.5);
     if (!at_frame(f, first_frame + 1)) return;
@@ -265,7 +265,7 @@ SpecialMoves qorran_moves() {
         {.flag = "special_4_3", .guards = kOwnUp, .body = special_4_3},
         {.flag = "special_4_4", .guards = kOwnUp, .body = special_4_4},
     };
-    m.timer5 = {{.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
+    m.phase_handovers = {{.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
                 {.from = "special_3_2", .to = "special_3_3"},
                 {.from = "special_4_2", .to = "special_4_3"}};
     m.fall_only = {1};  // the rotation fells without a special hitbox

@@ -54,7 +54,7 @@ void unglow(Fighter& f, int g) { destroy_effects(f, kGlows[g].kind); }
 // The start flag stays 1 through the whole move, so this block runs on every step of it.
 // Its frames reach 33 once; the phases then hold that frame, so the hand-on at 33 is
 // taken only while none of the move's phases runs: taken again on every held step, it
-// would re-arm timer 5 for ever and the move would never end.
+// would re-arm the phase timer for ever and the move would never end.
 void special_1_start(Fighter& f) {
     start_settings(f, 1000);
     f.special_true = 1;
@@ -123,7 +123,7 @@ void special_2_1(Fighter& f) {
 
 // The fist runs in beyond the reach with glow 3_1 trailing; within it (exactly at it too)
 // it is put 35 px from the opponent's x and strikes every step; the flurry frames play
-// only below 35 px, and their last frame ends the phase.
+// only below kStrikeGap, and their last frame ends the phase.
 void special_2_2(Fighter& f) {
     flag(f, "special_2_1") = 0;
     unglow(f, kGlow11);
@@ -133,7 +133,7 @@ void special_2_2(Fighter& f) {
         return;
     }
     hold_frame(f, 48);
-    if (lt(gap_to_opponent(f), 35)) {
+    if (lt(gap_to_opponent(f), kStrikeGap)) {
         if (!effect_exists(f, kGlows[kGlow21].kind)) {
             glow(f, kGlow21);
             glow(f, kGlow22);
@@ -208,7 +208,7 @@ void special_4_1(Fighter& f) {
 }
 
 void special_4_2(Fighter& f) {
-    if (gt(gap_to_opponent(f), 110)) f.xspeed = 110 * toward_opponent(f);
+    if (gt(gap_to_opponent(f), kRushReach)) f.xspeed = kRushSpeed * toward_opponent(f);
     hold_frame(f, 142);
     lay_palm_circle(f);
     voices_together(f, {"snd_sorvel_special_quelt", "snd_sorvel_special_4_1"});
@@ -386,7 +386,7 @@ SpecialMoves sorvel_moves() {
         {.flag = "special_4_3", .guards = kOwnUp, .body = special_4_3},
         {.flag = "special_4_4", .guards = kOwnUp, .body = special_4_4},
     };
-    m.timer5 = {{.from = "special_1_2", .to = "special_1_3", .clear = {"special_1_1"}},
+    m.phase_handovers = {{.from = "special_1_2", .to = "special_1_3", .clear = {"special_1_1"}},
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_2", .to = "special_3_3"},
                 {.from = "special_4_2", .to = "special_4_3"}};

@@ -31,7 +31,7 @@ struct Start {
     double special_damage;
     const char* phase;       // the first phase
     const char* latch;       // its create-once latch ("" = none)
-    double delay;            // timer 5
+    double delay;            // the phase timer
 };
 
 constexpr Start kStarts[5] = {
@@ -178,7 +178,7 @@ SpecialMoves wenlo_moves() {
         {.flag = "special_4_2", .guards = kOwnUp, .body = special_4_2},
         {.flag = "special_4_3", .guards = kOwnUp, .body = special_4_3},
     };
-    m.timer5 = {{.from = "special_1_1", .to = "special_1_2"},
+    m.phase_handovers = {{.from = "special_1_1", .to = "special_1_2"},
                 {.from = "special_2_1", .to = "special_2_2"},
                 {.from = "special_3_1", .to = "special_3_2"},
                 {.from = "special_4_1", .to = "special_4_2"}};

@@ -29,11 +29,6 @@ void staged(Fighter& f, double special_damage, int dim_colour) {
     f.special_true = 1;
 }
 
-// A fall hitbox of the fighter's side on the opponent's x, at the fighter's own height.
-void knock_down(Fighter& f, double dir, double xpawer, double ypawer) {
-    f.hitbox = &make_hitbox(f.side, HitKind::fall, opp_x(f), f.y, dir, xpawer, ypawer);
-}
-
 // ---------------------------------------------------------------- special 1, the push wave
 
 void special_1_start(Fighter& f) {
@@ -179,7 +174,7 @@ void special_4_5(Fighter& f) {
     hand_on(f, "special_4_5", "special_4_6");
 }
 
-// Runs until timer 5 hands over; every return of the counter to 6 brings another
+// Runs until the phase timer hands over; every return of the counter to 6 brings another
 // brannoch with its glow and another ressak.
 void special_4_6(Fighter& f) {
     anim_numbs(f, 0, 6, 0.5);
@@ -230,7 +225,7 @@ SpecialMoves yoreth_moves() {
         {.flag = "special_4_6", .guards = up, .body = special_4_6},
         {.flag = "special_4_7", .guards = up, .body = special_4_7},
     };
-    m.timer5 = {
+    m.phase_handovers = {
         {.from = "special_2_2", .to = "special_2_3", .clear = {"special_2_1"}},
         {.from = "special_3_1", .to = "special_3_2"},
         {.from = "special_4_6", .to = "special_4_7"},

@@ -31,12 +31,6 @@ using eng::gt;
 // than from a still hold.
 void keep_frame(Fighter& f, double frame) { anim_numbs(f, frame, frame, 0.5); }
 
-// The closing blow of specials 3 and 4: a fall hitbox on the opponent's x, at the
-// caster's own height, along its facing.
-void knock_down(Fighter& f) {
-    f.hitbox = &make_hitbox(f.side, HitKind::fall, opp_x(f), f.y, f.facing(), 20, 10);
-}
-
 // ---------------------------------------------------------------- special 1, the wood spikes
 
 void special_1_start(Fighter& f) {
@@ -82,7 +76,7 @@ void special_2_1(Fighter& f) {
     f.xspeed = 0;
 }
 
-// Beyond the reach it runs at 110 px per step; within it (exactly at it too, so the rush
+// Beyond the reach it runs at kRushSpeed; within it (exactly at it too, so the rush
 // cannot stall there) it locks itself 35 px before the opponent and strikes every step,
 // with the armour flash once the fighters are close.
 void special_2_2(Fighter& f) {
@@ -91,11 +85,11 @@ void special_2_2(Fighter& f) {
     const double gap = gap_to_opponent(f);
     if (gt(gap, kRushReach)) {
         anim_numbs(f, 4, 9, 0.3);
-        f.xspeed = 110 * toward_opponent(f);
+        f.xspeed = kRushSpeed * toward_opponent(f);
         return;
     }
     anim_numbs(f, 4, 9, 0.3);
-    if (eng::lt(gap, 35)) {
+    if (eng::lt(gap, kStrikeGap)) {
         anim_numbs(f, 26, 29, 0.5);
         if (!effect_exists(f, "zevrin_galvorn_1")) {
             make_effect(f, "zevrin_galvorn_1", f.x + 1 * f.facing(), f.y);
@@ -142,7 +136,7 @@ void special_3_1(Fighter& f) {
 void special_3_2(Fighter& f) {
     hold_frame(f, 45);
     if (!at_frame(f, 45)) return;
-    knock_down(f);
+    knock_down(f, f.facing(), 20, 10);
     destroy_effects(f, "zevrin_mulven_damage");
     end_special(f, {"special_3_2"});
 }
@@ -172,7 +166,7 @@ void special_4_1(Fighter& f) {
 }
 
 // The cry on its first step (the counter still on 70), then a meteor and the damage
-// source whenever the loop stands on frame 80; it runs until timer 5 hands over.
+// source whenever the loop stands on frame 80; it runs until the phase timer hands over.
 void special_4_2(Fighter& f) {
     const bool first_step = at_frame(f, 70);
     anim_numbs(f, 71, 90, 0.5);
@@ -193,7 +187,7 @@ void special_4_3(Fighter& f) {
     destroy_effects(f, "zevrin_galvorn_3");
     destroy_effects(f, "zevrin_galvorn_4");
     if (!at_frame(f, 96)) return;
-    knock_down(f);
+    knock_down(f, f.facing(), 20, 10);
     destroy_effects(f, "hadrel_vekt_dmg");
     G().special_alpha = 0;
     end_special(f, {"special_4_3"});
@@ -223,7 +217,7 @@ SpecialMoves zevrin_moves() {
         {.flag = "special_4_2", .guards = up, .body = special_4_2},
         {.flag = "special_4_3", .guards = up, .body = special_4_3},
     };
-    m.timer5 = {
+    m.phase_handovers = {
         {.from = "special_1_1", .to = "special_1_2"},
         {.from = "special_2_1", .to = "special_2_2"},
         {.from = "special_3_1", .to = "special_3_2"},
